@@ -1,0 +1,45 @@
+// Private-profile (INI) files: sections in brackets, key=value lines. Names match without
+// regard to case, with spaces around names and values ignored; every other line of the file
+// is kept exactly as it was.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The lines of one profile, as read, with the edits made since.
+class ProfileText {
+public:
+    ProfileText() = default;
+    explicit ProfileText(std::string_view bytes);
+
+    // The value's leading optionally signed decimal integer ("12abc" is 12, "abc" is 0);
+    // the default when the section or the key is missing. Out-of-range values saturate.
+    std::int32_t GetInt(std::string_view section, std::string_view key,
+                        std::int32_t defaultValue) const;
+
+    // Sets the key, adding the section at the end and the key at the end of its section when
+    // either is missing.
+    void SetString(std::string_view section, std::string_view key, std::string_view value);
+
+    std::string Serialize() const;
+
+private:
+    std::vector<std::string> m_lines;  // each with its own line end, if it had one
+};
+
+std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key,
+                                  std::int32_t defaultValue, const std::filesystem::path& path);
+
+// Sets one key; the file is replaced atomically. Returns false when nothing was changed.
+bool WritePrivateProfileString(std::string_view section, std::string_view key,
+                               std::string_view value, const std::filesystem::path& path);
+
+// Reads, edits and replaces the profile under the profile's advisory lock, so that two
+// programs updating it at once lose neither edit. edit returns false to leave the file as it
+// is. Returns true when the edit was stored.
+bool UpdatePrivateProfile(const std::filesystem::path& path,
+                          const std::function<bool(ProfileText&)>& edit);

@@ -1,0 +1,39 @@
+// The question file: lines of bytes in file order, never converted. A line ends at LF; a CR
+// directly before the LF belongs to the line end; the last line needs no line end.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr std::size_t kGameLineCapacity = 1000;
+inline constexpr std::size_t kUnlimitedLines = std::numeric_limits<std::size_t>::max();
+
+enum class LoadStatus { Ok, CannotOpen, ReadError };
+
+struct QuestionLoad {
+    LoadStatus status = LoadStatus::CannotOpen;
+    std::vector<std::string> lines;
+};
+
+// Reads at most maxLines lines and nothing of the file beyond them. A read error anywhere
+// before that fails the whole load and keeps no line.
+QuestionLoad LoadQuestionLines(const std::filesystem::path& path, std::size_t maxLines);
+
+// What an append wrote before the pair, so that a caller listing the file can mirror it.
+struct AppendResult {
+    bool opened = false;          // false: nothing was written
+    bool addedLineEnd = false;    // the last line had no line end and got one
+    bool addedEmptyLine = false;  // the file held an odd number of lines: an empty answer line
+    bool written = false;         // everything reached the file; false after a write error
+};
+
+// Appends question and answer as two CR LF lines, creating the file when missing and never
+// truncating it. Before the pair it mends the pairing: a line end after an unterminated last
+// line, then an empty line when the line count is odd, so the new pair starts on an even line.
+// A write that fails part-way is cut back to the file's old size.
+AppendResult AppendQuestionPair(const std::filesystem::path& path, std::string_view question,
+                                std::string_view answer);

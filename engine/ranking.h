@@ -1,0 +1,23 @@
+// The five best totals of ranked games, merged with a new total.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+
+inline constexpr std::int32_t kNoPlace = -1;
+
+struct RankingMerge {
+    // Entries 0 to 4 are the new top five, best first; entry 5 drops out.
+    std::array<std::int32_t, 6> list{};
+    // Index 0 to 4 of the first entry equal to the score, or kNoPlace.
+    std::int32_t place = kNoPlace;
+};
+
+// Sorts the stored five and the score together by adjacent exchanges of strictly greater
+// entries, so a score equal to a stored one ends up below it.
+RankingMerge MergeRanking(const std::array<std::int32_t, 5>& stored, std::int32_t score);
+
+// Reads, merges and, when the score made the top five, stores all five keys in one
+// replacement, under the profile's lock.
+RankingMerge UpdateStoredRanking(const std::filesystem::path& settings, std::int32_t score);

@@ -1,0 +1,20 @@
+// The two data files by name, and the settings the game keeps in the profile.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+
+// Both live in the current directory at the moment of each access.
+inline const std::filesystem::path kQuestionFilePath = "q.txt";
+inline const std::filesystem::path kSettingsFilePath = "info.ini";
+
+inline constexpr std::int32_t kDefaultMaxQ = 20;
+inline constexpr std::array<std::int32_t, 5> kDefaultScores = {10000, 8000, 7000, 5000, 0};
+
+// MAX_Q as stored, 20 when missing.
+std::int32_t ReadMaxQ(const std::filesystem::path& settings);
+bool WriteMaxQ(const std::filesystem::path& settings, std::int32_t maxQ);
+
+// NO1 to NO5, each with its own default.
+std::array<std::int32_t, 5> ReadScores(const std::filesystem::path& settings);

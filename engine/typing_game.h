@@ -1,0 +1,73 @@
+// The game: its state record, the question flow, the clock and the judging of key messages.
+// It draws nothing itself and reads no clock: time comes from OnClockTick and chance from the
+// random source handed in, so a recorded key sequence replays the same game.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/game_front_end.h"
+#include "engine/key_message.h"
+#include "engine/settings.h"
+
+// The state of the game, under the names the rest of the program uses for it.
+struct GameRecord {
+    std::int32_t m_nRemain = 0;
+    std::int32_t m_nMaxQ = 0;
+    std::int32_t m_nAsked = 0;
+    float m_fTime = 0.0f;
+    std::int32_t m_nHit = 0;
+    std::int32_t m_nMiss = 0;
+    std::int32_t m_nIndex = 0;
+    std::int32_t m_bPlaying = 0;
+    std::int32_t m_nLines = 0;
+    // The loaded lines of the question file, in file order; emptied at the end of every game.
+    std::vector<std::string> m_pszLines;
+};
+
+struct GamePaths {
+    std::filesystem::path questions = kQuestionFilePath;
+    std::filesystem::path settings = kSettingsFilePath;
+};
+
+class CTypingGame {
+public:
+    // Non-negative values, as the C library's rand gives them.
+    using RandomSource = std::function<std::uint32_t()>;
+
+    // Reads MAX_Q from the settings file; below 1 it is taken as the default.
+    CTypingGame(IGameFrontEnd& frontEnd, RandomSource random, GamePaths paths = {});
+    // The front end keeps a reference to the game and the game one to the front end.
+    CTypingGame(const CTypingGame&) = delete;
+    CTypingGame& operator=(const CTypingGame&) = delete;
+
+    // Handler of the start command: loads the question file and presents the first question.
+    void OnTypingStart();
+    // Update handler of the start command: false (disabled) while a game runs.
+    bool OnUpdateTypingStart() const;
+    // The next question, or the results and the end of the game after the last one.
+    void NextQuestion();
+    // One tick of the 100 ms game clock.
+    void OnClockTick();
+    // Judges one message addressed to the view. It never consumes the message.
+    void PreTranslateMessage(const KeyMessage& msg);
+
+    const GameRecord& Record() const { return m_record; }
+    // The typed part of the current answer line.
+    const std::string& Typed() const { return s_strTyped; }
+    // The pair on screen; only valid while a game runs.
+    const std::string& QuestionLine() const;
+    const std::string& AnswerLine() const;
+
+private:
+    void EndGame();
+
+    IGameFrontEnd& m_frontEnd;
+    RandomSource m_random;
+    GamePaths m_paths;
+    GameRecord m_record;
+    std::string s_strTyped;
+};

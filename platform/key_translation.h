@@ -1,0 +1,19 @@
+// Turns Qt key presses into the key messages the game judges.
+//
+// Does: give the virtual-key code that a Japanese 106/109 keyboard gives for the physical key,
+// from the native scan code (the X keycode), so the desktop's layout does not matter; on
+// Windows builds the native virtual key as it is. Marks Alt combinations and F10 as system keys.
+// Does not: look at the text or the Qt key of the event.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/key_message.h"
+
+class QKeyEvent;
+
+// The virtual-key code for an X keycode (evdev code + 8); keys without a code give 0.
+std::uint32_t VirtualKeyFromX11Keycode(std::uint32_t keycode);
+
+// WM_KEYDOWN or WM_SYSKEYDOWN with the key's virtual-key code.
+KeyMessage KeyMessageFromEvent(const QKeyEvent& event);
