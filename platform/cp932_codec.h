@@ -15,5 +15,8 @@
 
 QString Cp932ToUnicode(std::string_view bytes);
 
-// The code page 932 bytes of text, or nothing when a character has no such form.
+// The code page 932 bytes of text, or nothing when a character has no such form (characters
+// beyond the BMP and lone surrogates included). Where there are several codes or no exact one,
+// the bytes are iconv's: a JIS row before NEC row 13 before IBM's FA-FC before NEC's copies of
+// those in ED-EE, and one-way forms such as U+00A5 as 5C and U+203E as 7E.
 std::optional<std::string> UnicodeToCp932(const QString& text);
