@@ -2,8 +2,10 @@
 //
 // Does: give the virtual-key code that a Japanese 106/109 keyboard gives for the physical key,
 // from the native scan code (the X keycode), so the desktop's layout does not matter; on
-// Windows builds the native virtual key as it is. Marks Alt combinations and F10 as system keys.
-// Does not: look at the text or the Qt key of the event.
+// Windows builds the native virtual key as it is. Marks Alt combinations, Alt itself and F10 as
+// system keys; an auto-repeated press is an ordinary key-down.
+// Does not: look at the text or the Qt key of the event, or follow the Num Lock state (the
+// keypad's digits and its navigation codes are judged alike).
 #pragma once
 
 #include <cstdint>
@@ -15,5 +17,6 @@ class QKeyEvent;
 // The virtual-key code for an X keycode (evdev code + 8); keys without a code give 0.
 std::uint32_t VirtualKeyFromX11Keycode(std::uint32_t keycode);
 
-// WM_KEYDOWN or WM_SYSKEYDOWN with the key's virtual-key code.
+// WM_KEYDOWN or WM_SYSKEYDOWN with the key's virtual-key code; a release gives WM_KEYUP, so
+// that a release handed in by mistake is never judged as a press.
 KeyMessage KeyMessageFromEvent(const QKeyEvent& event);
