@@ -6,12 +6,59 @@
 
 #include "engine/typing_game.h"
 
+class CLineListBox;
+class CSpinButtonCtrl;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 class CQuestionAddDlg : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit CQuestionAddDlg(QWidget* parent = nullptr, GamePaths paths = {});
 
     // Runs the dialog modally until it ends; returns IDOK or IDCANCEL.
     int DoModal();
+
+    // Showing the dialog the first time fills it, as opening a dialog window does.
+    void setVisible(bool visible) override;
+
+  public slots:
+    // Both end the dialog with the window system's results rather than Qt's.
+    void accept() override;
+    void reject() override;
+
+  protected:
+    // Fills the lists from the question file and the count from the settings. Returns true:
+    // the focus goes to the first control that takes it.
+    bool OnInitDialog();
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private slots:
+    void OnAdd();
+    void OnCloseButton();
+    void OnSelchangeQuestionList();
+    void OnSelchangeAnswerList();
+    void OnDecide();
+
+  private:
+    void CreateControls();
+    void PlaceCentredOver(const QWidget& owner);
+    void ShowCount();
+
+    GamePaths m_paths;
+    bool m_bInitialized = false;
+
+    // The controls, owned by the dialog as their parent.
+    QPushButton* m_btnDecide = nullptr;
+    CSpinButtonCtrl* m_spinMaxQ = nullptr;
+    QLineEdit* m_editMaxQ = nullptr;
+    QLabel* m_staticCount = nullptr;
+    QLineEdit* m_editAnswer = nullptr;
+    CLineListBox* m_listAnswer = nullptr;
+    CLineListBox* m_listQuestion = nullptr;
+    QPushButton* m_btnAdd = nullptr;
+    QLineEdit* m_editQuestion = nullptr;
+    QPushButton* m_btnClose = nullptr;
 };

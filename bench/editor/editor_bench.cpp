@@ -1,0 +1,107 @@
+// Prints how long the question editor takes to open on a q.txt of a million lines, and how
+// long one frame of scrolling its question list takes. Offscreen unless a platform is named.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "dialogs/line_list_box.h"
+#include "dialogs/question_add_dlg.h"
+#include "engine/question_file.h"
+
+namespace {
+
+constexpr int kLines = 1000000;
+constexpr int kOpenRuns = 5;
+constexpr int kScrollFrames = 200;
+
+void WriteQuestionFile(const std::filesystem::path& path) {
+    std::ofstream out(path, std::ios::binary);
+    for (int pair = 0; pair < kLines / 2; ++pair) {
+        // 東京駅 in code page 932, then a numbered answer line.
+        out << "\x93\x8c\x8b\x9e\x89\x77 " << pair << "\r\ntoukyou eki " << pair << "\r\n";
+    }
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double MillisecondsSince(const QElapsedTimer& timer) {
+    return timer.nsecsElapsed() / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    const std::filesystem::path root = folder.path().toStdString();
+    const GamePaths paths{root / "q.txt", root / "info.ini"};
+    WriteQuestionFile(paths.questions);
+
+    std::vector<double> loads;
+    std::vector<double> opens;
+    for (int run = 0; run < kOpenRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        const QuestionLoad load = LoadQuestionLines(paths.questions, kUnlimitedLines);
+        loads.push_back(MillisecondsSince(timer));
+
+        timer.restart();
+        CQuestionAddDlg dlg(nullptr, paths);
+        dlg.show();
+        if (!QTest::qWaitForWindowExposed(&dlg)) {
+            std::fprintf(stderr, "the dialog never appeared\n");
+            return 1;
+        }
+        dlg.repaint();
+        opens.push_back(MillisecondsSince(timer));
+    }
+    std::printf("q.txt of %d lines, %d runs each (median, best)\n", kLines, kOpenRuns);
+    std::printf("  reading the file alone:        %8.1f ms %8.1f ms\n", Median(loads),
+                *std::min_element(loads.begin(), loads.end()));
+    std::printf("  opening the dialog, painted:   %8.1f ms %8.1f ms\n", Median(opens),
+                *std::min_element(opens.begin(), opens.end()));
+
+    CQuestionAddDlg dlg(nullptr, paths);
+    dlg.show();
+    if (!QTest::qWaitForWindowExposed(&dlg)) {
+        return 1;
+    }
+    auto* list = dlg.findChild<CLineListBox*>("IDC_QUESTION_LIST");
+    QScrollBar* bar = list->verticalScrollBar();
+    std::vector<double> frames;
+    QElapsedTimer timer;
+    for (int frame = 0; frame <= kScrollFrames; ++frame) {
+        timer.start();
+        bar->setValue(
+            static_cast<int>(static_cast<long long>(bar->maximum()) * frame / kScrollFrames));
+        list->viewport()->repaint();
+        frames.push_back(MillisecondsSince(timer));
+    }
+    std::vector<double> steps;
+    for (int frame = 0; frame < kScrollFrames; ++frame) {
+        timer.start();
+        bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        list->viewport()->repaint();
+        steps.push_back(MillisecondsSince(timer));
+    }
+    std::printf("scrolling the question list (%d frames, median, worst)\n", kScrollFrames);
+    std::printf("  jumps across the whole list:   %8.2f ms %8.2f ms\n", Median(frames),
+                *std::max_element(frames.begin(), frames.end()));
+    std::printf("  one line at a time:            %8.2f ms %8.2f ms\n", Median(steps),
+                *std::max_element(steps.begin(), steps.end()));
+    return 0;
+}

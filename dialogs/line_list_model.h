@@ -1,0 +1,24 @@
+// The lines of one list of the question editor, kept as the file holds them (code page 932)
+// and decoded only when a row is drawn, so that a file of any length opens quickly.
+#pragma once
+
+#include <QAbstractListModel>
+#include <string>
+#include <vector>
+
+class LineListModel : public QAbstractListModel {
+    Q_OBJECT
+
+  public:
+    explicit LineListModel(QObject* parent = nullptr);
+
+    void SetLines(std::vector<std::string> lines);
+    void AppendLine(std::string line);
+    const std::string& Line(int row) const { return m_lines[static_cast<std::size_t>(row)]; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+  private:
+    std::vector<std::string> m_lines;
+};
