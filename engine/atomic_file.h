@@ -2,16 +2,28 @@
 // file in the same folder, flushed to disk, renamed over the old one.
 #pragma once
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <string_view>
 
+// On any failure the temporary file is removed and the old file stays as it was, byte for
+// byte. A symbolic link is followed, so the file it names is replaced and the link stays. The
+// old file's permission bits carry over to the new one.
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view contents);
+
+// The steps of a replacement, in order, for tests that make one of them fail.
+enum class ReplaceStep { CreateTemporary, Write, Flush, Rename };
+
+// Test seam: while set, the hook is asked before each step and a false answer makes the step
+// fail as the system call would. An empty hook switches it off.
+void SetReplaceFaultForTesting(std::function<bool(ReplaceStep)> hook);
 
 // Holds an exclusive advisory lock on a companion file "<path>.lock" for its lifetime. The
 // companion is never replaced, so the lock survives the replacement of the file it guards.
 class FileLock {
-public:
+  public:
+    // Waits until the lock is granted; Locked() is false when the companion cannot be opened.
     explicit FileLock(const std::filesystem::path& guarded);
     ~FileLock();
     // A lock is tied to its open file; copying would release it twice.
@@ -20,6 +32,6 @@ public:
 
     bool Locked() const { return m_handle >= 0; }
 
-private:
+  private:
     std::intptr_t m_handle = -1;
 };

@@ -9,7 +9,7 @@
 #include "engine/score_sheet.h"
 
 class IGameFrontEnd {
-public:
+  public:
     virtual ~IGameFrontEnd() = default;
 
     // Runs the transition bar, then clears the view to black.

@@ -1,6 +1,7 @@
 #include "engine/key_tables.h"
 
 // Sixteen codes a row, the row's first code in the comment.
+// clang-format off
 const char s_szKeyTable[kKeyTableSize + 1] =
     /*   0 */ "                "
     /*  16 */ "                "
@@ -34,6 +35,7 @@ const char s_szShiftKeyTable[kKeyTableSize + 1] =
     /* 192 */ "`               "
     /* 208 */ "           {|}~ "
     /* 224 */ "  _   ";
+// clang-format on
 
 char KeyCharacter(std::uint32_t keyCode, bool shift) {
     if (keyCode >= static_cast<std::uint32_t>(kKeyTableSize)) {

@@ -12,7 +12,7 @@
 
 // The lines of one profile, as read, with the edits made since.
 class ProfileText {
-public:
+  public:
     ProfileText() = default;
     explicit ProfileText(std::string_view bytes);
 
@@ -21,13 +21,21 @@ public:
     std::int32_t GetInt(std::string_view section, std::string_view key,
                         std::int32_t defaultValue) const;
 
-    // Sets the key, adding the section at the end and the key at the end of its section when
-    // either is missing.
+    // Sets the key, rewriting its line as KEY=value with the line's own line end, or adding
+    // the section at the end and the key at the end of its section, with CR LF, when either is
+    // missing.
     void SetString(std::string_view section, std::string_view key, std::string_view value);
 
     std::string Serialize() const;
 
-private:
+  private:
+    struct Location {
+        std::size_t keyLine = static_cast<std::size_t>(-1);
+        // The section's last line that is not blank; none when the section is missing.
+        std::size_t lastOfSection = static_cast<std::size_t>(-1);
+    };
+    Location Find(std::string_view section, std::string_view key) const;
+
     std::vector<std::string> m_lines;  // each with its own line end, if it had one
 };
 

@@ -34,7 +34,7 @@ struct GamePaths {
 };
 
 class CTypingGame {
-public:
+  public:
     // Non-negative values, as the C library's rand gives them.
     using RandomSource = std::function<std::uint32_t()>;
 
@@ -48,7 +48,8 @@ public:
     void OnTypingStart();
     // Update handler of the start command: false (disabled) while a game runs.
     bool OnUpdateTypingStart() const;
-    // The next question, or the results and the end of the game after the last one.
+    // The next question, or the results and the end of the game after the last one. Does
+    // nothing between games.
     void NextQuestion();
     // One tick of the 100 ms game clock.
     void OnClockTick();
@@ -62,7 +63,7 @@ public:
     const std::string& QuestionLine() const;
     const std::string& AnswerLine() const;
 
-private:
+  private:
     void EndGame();
 
     IGameFrontEnd& m_frontEnd;

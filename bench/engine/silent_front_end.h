@@ -1,0 +1,21 @@
+// A front end that does nothing, so a benchmark measures the rules alone.
+#pragma once
+
+#include "engine/game_front_end.h"
+
+class SilentFrontEnd : public IGameFrontEnd {
+  public:
+    void DrawTransition() override {}
+    void DrawQuestion() override {}
+    void DrawClock() override {}
+    void DrawTyped(const std::string&, bool) override {}
+    void ShowResult(const ScoreSheet&) override {}
+    void DrawRanking(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                     std::int32_t) override {}
+    int ShowMessageBox(std::string_view, unsigned) override { return 1; }
+    void Beep(int, int) override {}
+    void SetClockTimer() override {}
+    void KillClockTimer() override {}
+    bool IsShiftDown() const override { return false; }
+    void SendStartCommand() override {}
+};

@@ -1,0 +1,244 @@
+#include "engine/atomic_file.h"
+
+#include <cerrno>
+#include <string>
+#include <system_error>
+#include <utility>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+std::function<bool(ReplaceStep)>& FaultHook() {
+    static std::function<bool(ReplaceStep)> hook;
+    return hook;
+}
+
+bool StepAllowed(ReplaceStep step) {
+    const auto& hook = FaultHook();
+    return !hook || hook(step);
+}
+
+// The file a link names is the one to replace; renaming over the link would turn the shared
+// settings into a private copy.
+std::filesystem::path ResolveTarget(const std::filesystem::path& path) {
+    std::error_code error;
+    if (std::filesystem::is_symlink(path, error)) {
+        const std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+        if (!error) {
+            return target;
+        }
+    }
+    return path;
+}
+
+std::filesystem::path FolderOf(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.parent_path();
+    return folder.empty() ? std::filesystem::path(".") : folder;
+}
+
+#ifdef _WIN32
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const int chunk = bytes.size() > 1u << 30 ? 1 << 30 : static_cast<int>(bytes.size());
+        const int wrote = _write(fd, bytes.data(), chunk);
+        if (wrote <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    return true;
+}
+
+int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+    for (unsigned attempt = 0; attempt < 100; ++attempt) {
+        temporary = FolderOf(target) / (L"." + target.filename().wstring() + L"." +
+                                        std::to_wstring(GetCurrentProcessId()) + L"." +
+                                        std::to_wstring(GetTickCount() + attempt) + L".tmp");
+        const int fd = _wopen(temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
+                              _S_IREAD | _S_IWRITE);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+bool WriteAndFlush(int fd, const std::filesystem::path&, std::string_view contents) {
+    return StepAllowed(ReplaceStep::Write) && WriteAll(fd, contents) &&
+           StepAllowed(ReplaceStep::Flush) && _commit(fd) == 0;
+}
+
+bool CloseFile(int fd) {
+    return _close(fd) == 0;
+}
+
+bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return MoveFileExW(from.c_str(), to.c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
+void SyncFolder(const std::filesystem::path&) {}
+
+#else
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    return true;
+}
+
+int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
+    std::string name = ".";
+    name += target.filename().string();
+    name += ".XXXXXX";
+    std::string pattern = (FolderOf(target) / name).string();
+    const int fd = ::mkstemp(pattern.data());
+    temporary = pattern;
+    if (fd >= 0) {
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+    return fd;
+}
+
+bool WriteAndFlush(int fd, const std::filesystem::path& target, std::string_view contents) {
+    // mkstemp makes the file private; a replaced file keeps the bits it had, a new one gets
+    // the usual bits of a data file.
+    struct stat old;
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    if (::fchmod(fd, mode) != 0) {
+        return false;
+    }
+    return StepAllowed(ReplaceStep::Write) && WriteAll(fd, contents) &&
+           StepAllowed(ReplaceStep::Flush) && ::fsync(fd) == 0;
+}
+
+bool CloseFile(int fd) {
+    return ::close(fd) == 0;
+}
+
+bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+// Makes the rename itself durable. The new contents are in place whether or not this works,
+// and some file systems refuse to sync a folder, so a failure here is not a failed write.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+#endif
+
+}  // namespace
+
+void SetReplaceFaultForTesting(std::function<bool(ReplaceStep)> hook) {
+    FaultHook() = std::move(hook);
+}
+
+bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view contents) {
+    const std::filesystem::path target = ResolveTarget(path);
+    if (!StepAllowed(ReplaceStep::CreateTemporary)) {
+        return false;
+    }
+    std::filesystem::path temporary;
+    const int fd = CreateTemporary(target, temporary);
+    if (fd < 0) {
+        return false;
+    }
+    const bool flushed = WriteAndFlush(fd, target, contents);
+    const bool closed = CloseFile(fd);
+    if (!flushed || !closed || !StepAllowed(ReplaceStep::Rename) ||
+        !RenameOver(temporary, target)) {
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        return false;
+    }
+    SyncFolder(FolderOf(target));
+    return true;
+}
+
+namespace {
+
+std::filesystem::path LockPathOf(const std::filesystem::path& guarded) {
+    std::filesystem::path lock = guarded;
+    lock += ".lock";
+    return lock;
+}
+
+}  // namespace
+
+#ifdef _WIN32
+
+FileLock::FileLock(const std::filesystem::path& guarded) {
+    HANDLE handle = CreateFileW(LockPathOf(guarded).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    OVERLAPPED whole{};
+    if (!LockFileEx(handle, LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole)) {
+        CloseHandle(handle);
+        return;
+    }
+    m_handle = reinterpret_cast<std::intptr_t>(handle);
+}
+
+FileLock::~FileLock() {
+    if (m_handle >= 0) {
+        HANDLE handle = reinterpret_cast<HANDLE>(m_handle);
+        OVERLAPPED whole{};
+        UnlockFileEx(handle, 0, MAXDWORD, MAXDWORD, &whole);
+        CloseHandle(handle);
+    }
+}
+
+#else
+
+FileLock::FileLock(const std::filesystem::path& guarded) {
+    const int fd = ::open(LockPathOf(guarded).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        return;
+    }
+    int locked;
+    do {
+        locked = ::flock(fd, LOCK_EX);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) {
+        ::close(fd);
+        return;
+    }
+    m_handle = fd;
+}
+
+FileLock::~FileLock() {
+    if (m_handle >= 0) {
+        // Closing the descriptor releases the lock.
+        ::close(static_cast<int>(m_handle));
+    }
+}
+
+#endif

@@ -1,0 +1,223 @@
+#include "engine/question_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Large enough that a game's thousand lines usually arrive in one read, small enough that a
+// game never reads far past its last line.
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// A CR directly before the LF is part of the line end, as text-mode reading has it.
+void FinishLine(std::string& line, std::vector<std::string>& lines) {
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    lines.push_back(std::move(line));
+    line.clear();
+}
+
+}  // namespace
+
+QuestionLoad LoadQuestionLines(const std::filesystem::path& path, std::size_t maxLines) {
+    QuestionLoad load;
+#ifdef _WIN32
+    FilePtr file(_wfopen(path.c_str(), L"rb"));
+#else
+    FilePtr file(std::fopen(path.c_str(), "rb"));
+#endif
+    if (!file) {
+        return load;
+    }
+    std::vector<char> chunk(kReadChunk);
+    std::string line;
+    bool lineOpen = false;  // bytes of a line without its line end have been seen
+    while (load.lines.size() < maxLines) {
+        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());
+        if (std::ferror(file.get())) {
+            load.status = LoadStatus::ReadError;
+            load.lines.clear();
+            return load;
+        }
+        if (got == 0) {
+            break;
+        }
+        const char* cursor = chunk.data();
+        const char* const end = cursor + got;
+        while (cursor < end && load.lines.size() < maxLines) {
+            const char* lf = static_cast<const char*>(std::memchr(cursor, '\n', end - cursor));
+            if (lf == nullptr) {
+                line.append(cursor, end);
+                lineOpen = true;
+                break;
+            }
+            line.append(cursor, lf);
+            FinishLine(line, load.lines);
+            lineOpen = false;
+            cursor = lf + 1;
+        }
+    }
+    // The last line needs no line end.
+    if (lineOpen && load.lines.size() < maxLines) {
+        load.lines.push_back(std::move(line));
+    }
+    load.status = LoadStatus::Ok;
+    return load;
+}
+
+namespace {
+
+#ifdef _WIN32
+using FileOffset = __int64;
+int OpenForAppend(const std::filesystem::path& path) {
+    return _wopen(path.c_str(), _O_RDWR | _O_CREAT | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+long long ReadAt(int fd, FileOffset offset, char* buffer, std::size_t size) {
+    if (_lseeki64(fd, offset, SEEK_SET) < 0) {
+        return -1;
+    }
+    return _read(fd, buffer, static_cast<unsigned>(size));
+}
+long long WriteSome(int fd, const char* data, std::size_t size) {
+    return _write(fd, data, static_cast<unsigned>(size));
+}
+bool SeekEnd(int fd) {
+    return _lseeki64(fd, 0, SEEK_END) >= 0;
+}
+FileOffset FileSize(int fd) {
+    struct _stat64 st;
+    return _fstat64(fd, &st) == 0 ? st.st_size : -1;
+}
+bool Truncate(int fd, FileOffset size) {
+    return _chsize_s(fd, size) == 0;
+}
+bool SyncFile(int fd) {
+    return _commit(fd) == 0;
+}
+void CloseFile(int fd) {
+    _close(fd);
+}
+#else
+using FileOffset = off_t;
+int OpenForAppend(const std::filesystem::path& path) {
+    return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+}
+long long ReadAt(int fd, FileOffset offset, char* buffer, std::size_t size) {
+    return ::pread(fd, buffer, size, offset);
+}
+long long WriteSome(int fd, const char* data, std::size_t size) {
+    return ::write(fd, data, size);
+}
+bool SeekEnd(int fd) {
+    return ::lseek(fd, 0, SEEK_END) >= 0;
+}
+FileOffset FileSize(int fd) {
+    struct stat st;
+    return ::fstat(fd, &st) == 0 ? st.st_size : -1;
+}
+bool Truncate(int fd, FileOffset size) {
+    return ::ftruncate(fd, size) == 0;
+}
+bool SyncFile(int fd) {
+    return ::fsync(fd) == 0;
+}
+void CloseFile(int fd) {
+    ::close(fd);
+}
+#endif
+
+struct FileShape {
+    bool endsWithLineEnd = true;  // also true for an empty file: no line is left open
+    std::size_t lineEnds = 0;
+};
+
+bool ReadShape(int fd, FileOffset size, FileShape& shape) {
+    std::vector<char> chunk(kReadChunk);
+    FileOffset offset = 0;
+    while (offset < size) {
+        const long long got = ReadAt(fd, offset, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return false;
+        }
+        shape.lineEnds +=
+            static_cast<std::size_t>(std::count(chunk.data(), chunk.data() + got, '\n'));
+        shape.endsWithLineEnd = chunk[static_cast<std::size_t>(got) - 1] == '\n';
+        offset += got;
+    }
+    return true;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const long long wrote = WriteSome(fd, bytes.data(), bytes.size());
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    return true;
+}
+
+}  // namespace
+
+AppendResult AppendQuestionPair(const std::filesystem::path& path, std::string_view question,
+                                std::string_view answer) {
+    AppendResult result;
+    const int fd = OpenForAppend(path);
+    if (fd < 0) {
+        return result;
+    }
+    result.opened = true;
+    FileShape shape;
+    const FileOffset oldSize = FileSize(fd);
+    if (oldSize < 0 || !ReadShape(fd, oldSize, shape) || !SeekEnd(fd)) {
+        CloseFile(fd);
+        return result;
+    }
+    std::string bytes;
+    std::size_t lines = shape.lineEnds;
+    if (!shape.endsWithLineEnd) {
+        bytes += "\r\n";
+        ++lines;
+    }
+    const bool odd = lines % 2 != 0;
+    if (odd) {
+        bytes += "\r\n";
+    }
+    bytes.append(question).append("\r\n").append(answer).append("\r\n");
+    if (WriteAll(fd, bytes) && SyncFile(fd)) {
+        result.addedLineEnd = !shape.endsWithLineEnd;
+        result.addedEmptyLine = odd;
+        result.written = true;
+    } else {
+        // Half a pair would swap the roles of every line after it.
+        Truncate(fd, oldSize);
+    }
+    CloseFile(fd);
+    return result;
+}

@@ -1,0 +1,151 @@
+#include "engine/typing_game.h"
+
+#include <cstring>
+#include <utility>
+
+#include "engine/key_tables.h"
+#include "engine/message_box_style.h"
+#include "engine/question_file.h"
+#include "engine/ranking.h"
+#include "engine/score_sheet.h"
+
+namespace {
+
+// The clock step is a double constant; the sum is rounded back to the float clock each tick,
+// which is what makes 600 ticks read 59.999657.
+constexpr double kClockStep = 0.1;
+
+const std::string& EmptyLine() {
+    static const std::string empty;
+    return empty;
+}
+
+}  // namespace
+
+CTypingGame::CTypingGame(IGameFrontEnd& frontEnd, RandomSource random, GamePaths paths)
+    : m_frontEnd(frontEnd), m_random(std::move(random)), m_paths(std::move(paths)) {
+    const std::int32_t maxQ = ReadMaxQ(m_paths.settings);
+    // A hand-edited count below one would end no game; the default count keeps it playable.
+    m_record.m_nMaxQ = maxQ < 1 ? kDefaultMaxQ : maxQ;
+    m_record.m_nRemain = m_record.m_nMaxQ;
+}
+
+void CTypingGame::OnTypingStart() {
+    if (m_record.m_bPlaying != 0) {
+        return;
+    }
+    QuestionLoad load = LoadQuestionLines(m_paths.questions, kGameLineCapacity);
+    // Without one whole pair there is nothing to ask, which is the same to the player as a
+    // file that cannot be read.
+    if (load.status != LoadStatus::Ok || load.lines.size() < 2) {
+        m_frontEnd.ShowMessageBox("問題ファイル読み込み失敗", MB_ICONWARNING);
+        return;
+    }
+    m_record.m_pszLines = std::move(load.lines);
+    m_record.m_nLines = static_cast<std::int32_t>(m_record.m_pszLines.size());
+    m_record.m_nAsked = 0;
+    m_record.m_bPlaying = 1;
+    NextQuestion();
+    m_frontEnd.SetClockTimer();
+}
+
+bool CTypingGame::OnUpdateTypingStart() const {
+    return m_record.m_bPlaying == 0;
+}
+
+void CTypingGame::NextQuestion() {
+    // Between games there are no lines to pick from and no game to end.
+    if (m_record.m_bPlaying == 0) {
+        return;
+    }
+    m_frontEnd.DrawTransition();
+    if (m_record.m_nAsked == m_record.m_nMaxQ) {
+        EndGame();
+        return;
+    }
+    // Only complete pairs are picked: an unpaired last line has no answer to type.
+    const auto pairedLines = static_cast<std::uint32_t>(m_record.m_nLines / 2 * 2);
+    m_record.m_nIndex = static_cast<std::int32_t>(m_random() % pairedLines);
+    if (m_record.m_nIndex % 2 != 0) {
+        m_record.m_nIndex -= 1;
+    }
+    m_frontEnd.DrawQuestion();
+    m_record.m_nAsked += 1;
+}
+
+void CTypingGame::EndGame() {
+    const ScoreSheet sheet =
+        ComputeScoreSheet(m_record.m_fTime, m_record.m_nMiss, m_record.m_nHit, m_record.m_nMaxQ);
+    m_frontEnd.ShowResult(sheet);
+    if (m_record.m_nMaxQ == kRankedQuestions) {
+        // Stored first and drawn afterwards, so no window runs while the profile is locked.
+        const RankingMerge merge = UpdateStoredRanking(m_paths.settings, sheet.nTotal);
+        m_frontEnd.DrawRanking(merge.place, merge.list[0], merge.list[1], merge.list[2],
+                               merge.list[3], merge.list[4]);
+    }
+    m_record.m_bPlaying = 0;
+    m_frontEnd.KillClockTimer();
+    m_record.m_nHit = 0;
+    m_record.m_nMiss = 0;
+    // Swapping with an empty vector gives the memory back, not only the strings.
+    std::vector<std::string>().swap(m_record.m_pszLines);
+    m_record.m_nLines = 0;
+    m_record.m_nIndex = 0;
+    // The Enter that ended the game takes one off right after this returns.
+    m_record.m_nRemain = m_record.m_nMaxQ + 1;
+    m_record.m_fTime = 0.0f;
+}
+
+void CTypingGame::OnClockTick() {
+    // A tick already queued when the game ended must not start the next game's clock early.
+    if (m_record.m_bPlaying == 0) {
+        return;
+    }
+    m_record.m_fTime = static_cast<float>(static_cast<double>(m_record.m_fTime) + kClockStep);
+    m_frontEnd.DrawClock();
+}
+
+void CTypingGame::PreTranslateMessage(const KeyMessage& msg) {
+    if (msg.message != WM_KEYDOWN) {
+        return;
+    }
+    const std::uint32_t key = msg.wParam;
+    if (key == VK_SHIFT) {
+        return;
+    }
+    if (key == VK_SPACE && m_record.m_bPlaying == 0) {
+        m_frontEnd.SendStartCommand();
+        return;
+    }
+    if (m_record.m_bPlaying == 0) {
+        return;
+    }
+    // The stored bytes are compared as C strings: a NUL inside the answer line ends it.
+    const char* const answer = AnswerLine().c_str();
+    if (key == VK_RETURN && std::strncmp(answer, s_strTyped.c_str(), std::strlen(answer)) == 0) {
+        NextQuestion();
+        s_strTyped.clear();
+        m_record.m_nRemain -= 1;
+        return;
+    }
+    s_strTyped.push_back(KeyCharacter(key, m_frontEnd.IsShiftDown()));
+    if (std::strncmp(answer, s_strTyped.c_str(), s_strTyped.size()) != 0) {
+        s_strTyped.pop_back();
+        m_frontEnd.DrawTyped(s_strTyped, true);
+        m_record.m_nMiss += 1;
+        m_frontEnd.Beep(100, 100);
+        return;
+    }
+    m_record.m_nHit += 1;
+    m_frontEnd.DrawTyped(s_strTyped, false);
+}
+
+const std::string& CTypingGame::QuestionLine() const {
+    const auto index = static_cast<std::size_t>(m_record.m_nIndex);
+    return index < m_record.m_pszLines.size() ? m_record.m_pszLines[index] : EmptyLine();
+}
+
+const std::string& CTypingGame::AnswerLine() const {
+    const auto index = static_cast<std::size_t>(m_record.m_nIndex) + 1;
+    return index < m_record.m_pszLines.size() ? m_record.m_pszLines[index] : EmptyLine();
+}
