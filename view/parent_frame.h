@@ -6,7 +6,7 @@
 #include "engine/key_message.h"
 
 class IParentFrame {
-public:
+  public:
     virtual ~IParentFrame() = default;
 
     // Routes the command as the menu would; a command whose update handler disables it is not

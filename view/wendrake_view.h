@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QWidget>
+#include <chrono>
+#include <functional>
 #include <memory>
 
 #include "engine/game_front_end.h"
@@ -14,10 +16,15 @@
 inline constexpr int TIMER_CLOCK = 123;
 inline constexpr int TIMER_TITLE = 124;
 
+class CDC;
+struct CRect;
+
 class CWendrakeView : public QWidget, public CCmdTarget, private IGameFrontEnd {
     Q_OBJECT
 
-public:
+  public:
+    using BeepFunction = std::function<void(int frequency, int durationMs)>;
+
     // An empty random source seeds one from the time.
     CWendrakeView(IParentFrame& frame, QWidget* parent = nullptr,
                   CTypingGame::RandomSource random = {}, GamePaths paths = {});
@@ -33,13 +40,38 @@ public:
     // The picture on screen, in device pixels.
     const QImage& BackBuffer() const;
 
-protected:
+    // For tests: the tone of a refused key (by default the real 100 ms beep), and the time the
+    // transition bar takes to grow (by default 250 ms).
+    void SetBeepFunction(BeepFunction beep);
+    void SetTransitionDuration(std::chrono::milliseconds duration);
+
+  protected:
     // Key presses are judged here, before focus handling or any accelerator sees them.
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
-private:
-    // IGameFrontEnd and the rest of the view's private state are the view's own business.
+  private:
+    void OnTimer(unsigned nIDEvent);
+    void OnDraw(CDC& dc);
+    void JudgeKey(QKeyEvent& event);
+    CRect ClientRect() const;
+
+    void DrawTransition() override;
+    void DrawQuestion() override;
+    void DrawClock() override;
+    void DrawTyped(const std::string& typed, bool miss) override;
+    void ShowResult(const ScoreSheet& sheet) override;
+    void DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
+                     std::int32_t score3, std::int32_t score4, std::int32_t score5) override;
+    int ShowMessageBox(std::string_view text, unsigned style) override;
+    void Beep(int frequency, int durationMs) override;
+    void SetClockTimer() override;
+    void KillClockTimer() override;
+    bool IsShiftDown() const override;
+    void SendStartCommand() override;
+
     struct Private;
     std::unique_ptr<Private> d;
     std::unique_ptr<CTypingGame> m_game;

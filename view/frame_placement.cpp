@@ -1,0 +1,48 @@
+#include "view/frame_placement.h"
+
+#include <QEvent>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+constexpr int kOuterWidth = 800;
+constexpr int kOuterHeight = 370;
+
+}  // namespace
+
+CFramePlacement::CFramePlacement(QWidget& frame) : m_frame(frame) {
+    m_frame.installEventFilter(this);
+}
+
+QMargins CFramePlacement::FrameMargins() const {
+    const QWindow* window = m_frame.windowHandle();
+    return window != nullptr ? window->frameMargins() : QMargins();
+}
+
+void CFramePlacement::Place() {
+    m_placedMargins = FrameMargins();
+    m_frame.setFixedSize(kOuterWidth - m_placedMargins.left() - m_placedMargins.right(),
+                         kOuterHeight - m_placedMargins.top() - m_placedMargins.bottom());
+    // A top-level widget's position is that of its outer frame.
+    m_frame.move(m_frame.screen()->geometry().topLeft());
+}
+
+bool CFramePlacement::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_frame) {
+        switch (event->type()) {
+            case QEvent::Show:
+            case QEvent::Move:
+            case QEvent::Resize:
+            case QEvent::WindowStateChange:
+                if (FrameMargins() != m_placedMargins) {
+                    Place();
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,27 @@
+// Keeps the main frame at the screen's top-left with an outer size of 800 x 370, as far as the
+// window manager lets a program place itself. The frame's margins are known only once the window
+// manager has reparented the window, so the size is fixed again whenever they change.
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+
+class QWidget;
+
+class CFramePlacement : public QObject {
+  public:
+    // Watches the frame, which outlives the placement.
+    explicit CFramePlacement(QWidget& frame);
+
+    // Places the frame now with the margins known so far.
+    void Place();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QMargins FrameMargins() const;
+
+    QWidget& m_frame;
+    QMargins m_placedMargins;
+};

@@ -1,0 +1,78 @@
+#include "view/game_screen.h"
+
+#include <algorithm>
+#include <thread>
+
+#include "platform/format_string.h"
+#include "platform/point_font.h"
+#include "view/screen_colours.h"
+
+namespace {
+
+// The bar's steps are 0 to 799; step i fills up to, not including, x = i.
+constexpr int kLastStep = 799;
+// About one frame of a 60 Hz display.
+constexpr std::chrono::milliseconds kFrame(16);
+
+void DrawLine(CDC& dc, int x, int y, const QFont& font, COLORREF colour, const QString& text) {
+    const QFont previous = dc.SelectObject(font);
+    dc.SetTextColor(colour);
+    dc.SetBkColor(kBlack);
+    dc.TextOut(x, y, text);
+    dc.SelectObject(previous);
+}
+
+}  // namespace
+
+void DrawIdleScreen(CDC& dc, const CRect& client, bool playing) {
+    dc.FillRect(client, CBrush(kBlack));
+    if (!playing) {
+        dc.SetTextColor(kWhite);
+        dc.SetBkColor(kBlack);
+        dc.TextOut(280, 100, QStringLiteral("スペース キーで START"));
+    }
+}
+
+void DrawTransitionBar(CDC& dc, std::chrono::milliseconds sweep) {
+    using Clock = std::chrono::steady_clock;
+    const CBrush bar(kBarBlue);
+    const Clock::time_point start = Clock::now();
+    // Each frame fills the bar up to the step reached by then: the steps are nested, so this
+    // shows exactly what the steps in between would have drawn.
+    int shown = 0;
+    for (int frame = 1;; ++frame) {
+        const Clock::duration elapsed = Clock::now() - start;
+        const int reached =
+            elapsed >= sweep ? kLastStep : static_cast<int>(kLastStep * elapsed / sweep);
+        if (reached > shown) {
+            dc.FillRect({0, 250, reached, 270}, bar);
+            shown = reached;
+        }
+        if (shown == kLastStep) {
+            break;
+        }
+        std::this_thread::sleep_until(std::min(start + frame * kFrame, start + sweep));
+    }
+    dc.FillRect({0, 0, 1000, 1000}, CBrush(kBlack));
+}
+
+void DrawQuestionLine(CDC& dc, const QString& question) {
+    DrawLine(dc, 50, 0, CreatePointFont(300, QStringLiteral("MS 明朝")), kQuestionGreen, question);
+}
+
+void DrawAnswerLine(CDC& dc, const QString& answer) {
+    DrawLine(dc, 50, 50, CreatePointFont(300, QStringLiteral("Times New Roman")), kAnswerGreen,
+             answer);
+}
+
+void DrawTypedText(CDC& dc, const QString& typed, bool miss) {
+    DrawLine(dc, 50, 100, CreatePointFont(300, QStringLiteral("Times New Roman")),
+             miss ? kRed : kBlue, typed);
+}
+
+void DrawClockLine(CDC& dc, float time, int remain) {
+    dc.SetTextColor(kClockCyan);
+    dc.SetBkColor(kBlack);
+    dc.TextOut(100, 200,
+               FormatString("経過時間 %0.1f         残り %d", static_cast<double>(time), remain));
+}

@@ -1,0 +1,20 @@
+// The game screen: the idle screen, the transition bar, the question and answer lines, the typed
+// text and the clock line, each drawn on a device context at its place, font and colours.
+#pragma once
+
+#include <QString>
+#include <chrono>
+
+#include "platform/device_context.h"
+
+// The paint path: black, and the start prompt when no game runs.
+void DrawIdleScreen(CDC& dc, const CRect& client, bool playing);
+
+// Grows the bar over its 800 steps in the given time, showing it as it grows, then clears the
+// view to black. Holds the thread throughout.
+void DrawTransitionBar(CDC& dc, std::chrono::milliseconds sweep);
+
+void DrawQuestionLine(CDC& dc, const QString& question);
+void DrawAnswerLine(CDC& dc, const QString& answer);
+void DrawTypedText(CDC& dc, const QString& typed, bool miss);
+void DrawClockLine(CDC& dc, float time, int remain);

@@ -1,0 +1,15 @@
+// The results screen of a finished game and the top-five ranking beside it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/score_sheet.h"
+#include "platform/device_context.h"
+
+// Clears the view to black and draws the score sheet in two columns; after a ranked game also the
+// grade conditions and the grade; last the prompt to start again, in the default font.
+void DrawResultScreen(CDC& dc, const CRect& client, const ScoreSheet& sheet);
+
+// The five places, the one at index place (0 to 4) highlighted, on opaque black cells.
+void DrawRankingLines(CDC& dc, std::int32_t place, const std::array<std::int32_t, 5>& scores);

@@ -1,0 +1,229 @@
+#include "view/wendrake_view.h"
+
+#include <QKeyEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <ctime>
+#include <random>
+
+#include "platform/back_buffer.h"
+#include "platform/beep.h"
+#include "platform/cp932_codec.h"
+#include "platform/device_context.h"
+#include "platform/key_translation.h"
+#include "platform/message_box.h"
+#include "platform/window_timer.h"
+#include "res/resource.h"
+#include "view/frame_placement.h"
+#include "view/game_screen.h"
+#include "view/result_screen.h"
+
+namespace {
+
+constexpr int kClockPeriodMs = 100;
+constexpr int kTitleDelayMs = 10;
+constexpr std::chrono::milliseconds kTransitionDuration(250);
+
+CTypingGame::RandomSource TimeSeededRandom() {
+    using Engine = std::minstd_rand;
+    return [engine = Engine(static_cast<Engine::result_type>(std::time(nullptr)))]() mutable {
+        return static_cast<std::uint32_t>(engine());
+    };
+}
+
+}  // namespace
+
+struct CWendrakeView::Private {
+    Private(CWendrakeView& view, IParentFrame& parentFrame)
+        : m_frame(parentFrame),
+          m_buffer(view),
+          m_timer([&view](unsigned id) { view.OnTimer(id); }) {}
+
+    IParentFrame& m_frame;
+    CBackBuffer m_buffer;
+    CWindowTimer m_timer;
+    std::unique_ptr<CFramePlacement> m_pPlacement;
+    BeepFunction m_beep = [](int frequency, int durationMs) { ::Beep(frequency, durationMs); };
+    std::chrono::milliseconds m_transition = kTransitionDuration;
+    // The Shift state of the key being judged, as the key event carries it.
+    bool m_bShiftDown = false;
+};
+
+CWendrakeView::CWendrakeView(IParentFrame& frame, QWidget* parent, CTypingGame::RandomSource random,
+                             GamePaths paths)
+    : QWidget(parent),
+      d(std::make_unique<Private>(*this, frame)),
+      m_game(std::make_unique<CTypingGame>(static_cast<IGameFrontEnd&>(*this),
+                                           random ? std::move(random) : TimeSeededRandom(),
+                                           std::move(paths))) {
+    // Every pixel comes from the back buffer, so Qt need not clear the widget first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Keys must arrive raw: an input method would take them before they are judged.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
+}
+
+CWendrakeView::~CWendrakeView() = default;
+
+void CWendrakeView::OnInitialUpdate() {
+    if (!d->m_pPlacement) {
+        d->m_pPlacement = std::make_unique<CFramePlacement>(*window());
+    }
+    d->m_pPlacement->Place();
+    // The frame is moved with repainting, which brings the idle screen (or black mid-game).
+    update();
+    d->m_timer.SetTimer(TIMER_TITLE, kTitleDelayMs);
+}
+
+bool CWendrakeView::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
+    if (id != ID_TYPING_START) {
+        return false;
+    }
+    if (pCmdUI != nullptr) {
+        pCmdUI->Enable(m_game->OnUpdateTypingStart());
+    } else {
+        m_game->OnTypingStart();
+    }
+    return true;
+}
+
+const QImage& CWendrakeView::BackBuffer() const {
+    return d->m_buffer.Image();
+}
+
+void CWendrakeView::SetBeepFunction(BeepFunction beep) {
+    d->m_beep = std::move(beep);
+}
+
+void CWendrakeView::SetTransitionDuration(std::chrono::milliseconds duration) {
+    d->m_transition = duration;
+}
+
+bool CWendrakeView::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::ShortcutOverride:
+            // Claiming the key keeps the frame's shortcuts from acting on it before it is judged;
+            // Alt combinations, which are never judged, are left to the menu's mnemonics.
+            if (!static_cast<QKeyEvent*>(event)->modifiers().testFlag(Qt::AltModifier)) {
+                event->accept();
+                return true;
+            }
+            break;
+        case QEvent::KeyPress:
+            // Judged before QWidget::event, whose focus handling would take Tab and Backtab.
+            JudgeKey(*static_cast<QKeyEvent*>(event));
+            return true;
+        default:
+            break;
+    }
+    return QWidget::event(event);
+}
+
+void CWendrakeView::JudgeKey(QKeyEvent& event) {
+    const KeyMessage msg = KeyMessageFromEvent(event);
+    d->m_bShiftDown = event.modifiers().testFlag(Qt::ShiftModifier);
+    m_game->PreTranslateMessage(msg);
+    d->m_frame.PreTranslateMessage(msg, event.modifiers());
+    event.accept();
+}
+
+void CWendrakeView::paintEvent(QPaintEvent* event) {
+    d->m_buffer.Fit();
+    const QRegion requested = d->m_buffer.RequestedRegion(event->region());
+    if (!requested.isEmpty()) {
+        CDC dc(d->m_buffer, requested);
+        OnDraw(dc);
+    }
+    QPainter painter(this);
+    d->m_buffer.PaintOnto(painter, event->region());
+}
+
+void CWendrakeView::resizeEvent(QResizeEvent* event) {
+    d->m_buffer.Fit();
+    QWidget::resizeEvent(event);
+}
+
+void CWendrakeView::showEvent(QShowEvent* event) {
+    setFocus();
+    QWidget::showEvent(event);
+}
+
+void CWendrakeView::OnTimer(unsigned nIDEvent) {
+    if (nIDEvent == TIMER_TITLE) {
+        d->m_timer.KillTimer(TIMER_TITLE);
+        window()->setWindowTitle(QStringLiteral("Korivane -for your typing skill-"));
+    }
+    if (nIDEvent == TIMER_CLOCK) {
+        m_game->OnClockTick();
+    }
+}
+
+void CWendrakeView::OnDraw(CDC& dc) {
+    DrawIdleScreen(dc, ClientRect(), m_game->Record().m_bPlaying != 0);
+}
+
+CRect CWendrakeView::ClientRect() const {
+    return CRect{0, 0, width(), height()};
+}
+
+void CWendrakeView::DrawTransition() {
+    CDC dc(d->m_buffer);
+    DrawTransitionBar(dc, d->m_transition);
+}
+
+void CWendrakeView::DrawQuestion() {
+    const std::string& question = m_game->QuestionLine();
+    const std::string& answer = m_game->AnswerLine();
+    CDC dc(d->m_buffer);
+    DrawQuestionLine(dc, Cp932ToUnicode(question));
+    window()->setWindowTitle(Cp932ToUnicode(question + ' ' + answer));
+    DrawAnswerLine(dc, Cp932ToUnicode(answer));
+}
+
+void CWendrakeView::DrawClock() {
+    const GameRecord& record = m_game->Record();
+    CDC dc(d->m_buffer);
+    DrawClockLine(dc, record.m_fTime, record.m_nRemain);
+}
+
+void CWendrakeView::DrawTyped(const std::string& typed, bool miss) {
+    CDC dc(d->m_buffer);
+    DrawTypedText(dc, Cp932ToUnicode(typed), miss);
+}
+
+void CWendrakeView::ShowResult(const ScoreSheet& sheet) {
+    CDC dc(d->m_buffer);
+    DrawResultScreen(dc, ClientRect(), sheet);
+}
+
+void CWendrakeView::DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
+                                std::int32_t score3, std::int32_t score4, std::int32_t score5) {
+    CDC dc(d->m_buffer);
+    DrawRankingLines(dc, place, {score1, score2, score3, score4, score5});
+}
+
+int CWendrakeView::ShowMessageBox(std::string_view text, unsigned style) {
+    return AfxMessageBox(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                         style);
+}
+
+void CWendrakeView::Beep(int frequency, int durationMs) {
+    d->m_beep(frequency, durationMs);
+}
+
+void CWendrakeView::SetClockTimer() {
+    d->m_timer.SetTimer(TIMER_CLOCK, kClockPeriodMs);
+}
+
+void CWendrakeView::KillClockTimer() {
+    d->m_timer.KillTimer(TIMER_CLOCK);
+}
+
+bool CWendrakeView::IsShiftDown() const {
+    return d->m_bShiftDown;
+}
+
+void CWendrakeView::SendStartCommand() {
+    d->m_frame.SendCommand(ID_TYPING_START);
+}
