@@ -1,0 +1,16 @@
+// The application's style: the platform's default, except that Alt pressed and released on its
+// own does not move the focus to the menu bar. That focus move would swallow the keys typed
+// after it, and Alt is an ordinary key in a game. Alt with a menu's letter still opens it.
+#pragma once
+
+#include <QProxyStyle>
+
+class CAltKeyStyle : public QProxyStyle {
+    Q_OBJECT
+
+  public:
+    CAltKeyStyle();
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override;
+};

@@ -1,0 +1,127 @@
+#include "app/main_frame.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <optional>
+#include <utility>
+
+#include "app/accelerator_table.h"
+#include "dialogs/question_add_dlg.h"
+#include "platform/message_box.h"
+#include "res/resource.h"
+#include "view/wendrake_view.h"
+
+namespace {
+
+// A caption, a system menu and a minimise box; no maximise box. The size is fixed by the view
+// once it has placed the frame.
+constexpr Qt::WindowFlags kFrameStyle = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+CMainFrame::CMainFrame(CCmdTarget& doc, CCmdTarget& app, CTypingGame::RandomSource random,
+                       GamePaths paths)
+    : QMainWindow(nullptr, kFrameStyle), m_doc(doc), m_app(app), m_paths(paths) {
+    CreateMenu();
+    m_pView = new CWendrakeView(*this, this, std::move(random), std::move(paths));
+    setCentralWidget(m_pView);
+    m_pView->setFocus();
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::OnUpdateFrameTitle(const QString& documentTitle) {
+    setWindowTitle(QStringLiteral("タイピングソフト - ") + documentTitle);
+}
+
+void CMainFrame::SendCommand(unsigned id) {
+    if (IsCommandEnabled(id)) {
+        RouteCmdMsg(id, nullptr);
+    }
+}
+
+bool CMainFrame::PreTranslateMessage(const KeyMessage& msg, Qt::KeyboardModifiers modifiers) {
+    const std::optional<unsigned> command = FindAccelerator(msg, modifiers);
+    if (!command) {
+        return false;
+    }
+    SendCommand(*command);
+    return true;
+}
+
+bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
+    switch (id) {
+        case ID_TYPING_END:
+            if (pCmdUI == nullptr) {
+                OnTypingEnd();
+            }
+            return true;
+        case ID_SETTING_QUESTION:
+            if (pCmdUI == nullptr) {
+                OnSettingQuestion();
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool CMainFrame::RouteCmdMsg(unsigned id, CCmdUI* pCmdUI) {
+    CCmdTarget* const route[] = {m_pView, &m_doc, this, &m_app};
+    for (CCmdTarget* target : route) {
+        if (target->OnCmdMsg(id, pCmdUI)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool CMainFrame::IsCommandEnabled(unsigned id) {
+    CCmdUI state(id);
+    return RouteCmdMsg(id, &state) && state.Enabled();
+}
+
+void CMainFrame::CreateMenu() {
+    // A native menu bar would leave the window's height to the desktop; ours is part of it.
+    menuBar()->setNativeMenuBar(false);
+    QMenu* typing = AddPopup(QStringLiteral("タイピング(&T)"));
+    AddItem(typing, QStringLiteral("スタート(&S)"), ID_TYPING_START);
+    typing->addSeparator();
+    AddItem(typing, QStringLiteral("終了(&E)"), ID_TYPING_END);
+    QMenu* setting = AddPopup(QStringLiteral("設定(&S)"));
+    AddItem(setting, QStringLiteral("出題(&G)"), ID_SETTING_QUESTION);
+}
+
+QMenu* CMainFrame::AddPopup(const QString& title) {
+    QMenu* popup = menuBar()->addMenu(title);
+    connect(popup, &QMenu::aboutToShow, this, [this, popup] { UpdatePopup(popup); });
+    return popup;
+}
+
+// The items carry no shortcut: a shortcut would take its key before the view has judged it.
+void CMainFrame::AddItem(QMenu* popup, const QString& text, unsigned id) {
+    QAction* item = popup->addAction(text);
+    item->setData(id);
+    connect(item, &QAction::triggered, this, [this, id] { SendCommand(id); });
+}
+
+void CMainFrame::UpdatePopup(QMenu* popup) {
+    for (QAction* item : popup->actions()) {
+        if (!item->isSeparator()) {
+            item->setEnabled(IsCommandEnabled(item->data().toUInt()));
+        }
+    }
+}
+
+void CMainFrame::OnTypingEnd() {
+    if (AfxMessageBox(QStringLiteral("終了しますか？"), MB_YESNO | MB_ICONQUESTION) == IDYES) {
+        close();
+    }
+}
+
+void CMainFrame::OnSettingQuestion() {
+    CQuestionAddDlg dlg(this, m_paths);
+    dlg.DoModal();
+}

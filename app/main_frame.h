@@ -1,0 +1,52 @@
+// The main window: a fixed-size frame with the menu bar and the game view as its client. It
+// routes every command (view, document, frame, application), holds the accelerator table and
+// answers the two commands of the window itself, Exit and the question editor.
+#pragma once
+
+#include <QMainWindow>
+
+#include "engine/typing_game.h"
+#include "platform/command_target.h"
+#include "view/parent_frame.h"
+
+class CWendrakeView;
+class QMenu;
+
+class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
+    Q_OBJECT
+
+  public:
+    // The document and the application are the end of the command route; both outlive the
+    // frame. The random source and the paths go to the view and the editor.
+    CMainFrame(CCmdTarget& doc, CCmdTarget& app, CTypingGame::RandomSource random = {},
+               GamePaths paths = {});
+    ~CMainFrame() override;
+
+    CWendrakeView& View() const { return *m_pView; }
+
+    // The caption the framework gives a frame for its document, until the view replaces it.
+    void OnUpdateFrameTitle(const QString& documentTitle);
+
+    void SendCommand(unsigned id) override;
+    bool PreTranslateMessage(const KeyMessage& msg, Qt::KeyboardModifiers modifiers) override;
+
+    bool OnCmdMsg(unsigned id, CCmdUI* pCmdUI) override;
+
+  private:
+    // Returns false when no target on the route has the command.
+    bool RouteCmdMsg(unsigned id, CCmdUI* pCmdUI);
+    bool IsCommandEnabled(unsigned id);
+    void CreateMenu();
+    QMenu* AddPopup(const QString& title);
+    void AddItem(QMenu* popup, const QString& text, unsigned id);
+    void UpdatePopup(QMenu* popup);
+
+    void OnTypingEnd();
+    void OnSettingQuestion();
+
+    CCmdTarget& m_doc;
+    CCmdTarget& m_app;
+    GamePaths m_paths;
+    // Owned by the frame as its central widget.
+    CWendrakeView* m_pView;
+};

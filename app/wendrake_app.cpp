@@ -1,0 +1,123 @@
+#include "app/wendrake_app.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "app/alt_key_style.h"
+#include "app/app_icon.h"
+#include "app/main_frame.h"
+#include "app/wendrake_doc.h"
+#include "platform/message_box.h"
+#include "res/resource.h"
+#include "view/wendrake_view.h"
+
+namespace {
+
+const QString kUntitled = QStringLiteral("無題");
+
+QString AskForFile(QWidget* parent) {
+    return QFileDialog::getOpenFileName(parent);
+}
+
+// The file names on the command line. --help, --version and a malformed option print their
+// text and end the process here.
+QStringList ParseCommandLine(const QStringList& arguments) {
+    QApplication::setApplicationVersion(QStringLiteral(WENDRAKE_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A typing practice game."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("A document to open; nothing of it is used."),
+                                 QStringLiteral("[file]"));
+    parser.process(arguments);
+    return parser.positionalArguments();
+}
+
+void PrintError(const QString& message) {
+    std::fprintf(stderr, "%s: %s\n", qPrintable(QApplication::applicationName()),
+                 qPrintable(message));
+}
+
+}  // namespace
+
+CWendrakeApp::CWendrakeApp(CTypingGame::RandomSource random, GamePaths paths)
+    : m_random(std::move(random)), m_paths(std::move(paths)), m_chooseFile(AskForFile) {}
+
+CWendrakeApp::~CWendrakeApp() = default;
+
+bool CWendrakeApp::InitInstance(const QStringList& arguments) {
+    const QStringList files = ParseCommandLine(arguments);
+    if (files.size() > 1) {
+        PrintError(QStringLiteral("at most one file can be named"));
+        return false;
+    }
+    m_pDocument = std::make_unique<CWendrakeDoc>();
+    QString documentTitle = kUntitled;
+    if (files.isEmpty()) {
+        m_pDocument->OnNewDocument();
+    } else {
+        QString error;
+        if (!m_pDocument->OnOpenDocument(files.front(), error)) {
+            PrintError(QStringLiteral("cannot open %1: %2").arg(files.front(), error));
+            return false;
+        }
+        documentTitle = QFileInfo(files.front()).fileName();
+    }
+
+    // The style goes to the application, which owns it from here.
+    QApplication::setStyle(new CAltKeyStyle);
+    QApplication::setWindowIcon(AppIcon());
+    m_pMainWnd = std::make_unique<CMainFrame>(*m_pDocument, *this, m_random, m_paths);
+    InitialUpdateFrame(documentTitle);
+    m_pMainWnd->show();
+    return true;
+}
+
+bool CWendrakeApp::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
+    switch (id) {
+        case ID_FILE_NEW:
+            if (pCmdUI == nullptr) {
+                OnFileNew();
+            }
+            return true;
+        case ID_FILE_OPEN:
+            if (pCmdUI == nullptr) {
+                OnFileOpen();
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+void CWendrakeApp::SetFileChooser(FileChooser chooser) {
+    m_chooseFile = std::move(chooser);
+}
+
+void CWendrakeApp::OnFileNew() {
+    if (m_pDocument->OnNewDocument()) {
+        InitialUpdateFrame(kUntitled);
+    }
+}
+
+void CWendrakeApp::OnFileOpen() {
+    const QString path = m_chooseFile(m_pMainWnd.get());
+    if (path.isEmpty()) {
+        return;
+    }
+    QString error;
+    if (!m_pDocument->OnOpenDocument(path, error)) {
+        AfxMessageBox(QStringLiteral("%1 を開けません。\n%2").arg(path, error), MB_ICONWARNING);
+        return;
+    }
+    InitialUpdateFrame(QFileInfo(path).fileName());
+}
+
+void CWendrakeApp::InitialUpdateFrame(const QString& documentTitle) {
+    m_pMainWnd->OnUpdateFrameTitle(documentTitle);
+    m_pMainWnd->View().OnInitialUpdate();
+}

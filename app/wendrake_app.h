@@ -1,0 +1,54 @@
+// The application: reads the command line, builds the one document, frame and view, and
+// handles New and Open, which re-initialise them.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "engine/typing_game.h"
+#include "platform/command_target.h"
+
+class CMainFrame;
+class CWendrakeDoc;
+class QWidget;
+
+class CWendrakeApp : public CCmdTarget {
+  public:
+    // Asks for a file to open; an empty name means the user cancelled.
+    using FileChooser = std::function<QString(QWidget* parent)>;
+
+    // The random source and the paths go to the view; empty ones mean the time and the
+    // current directory.
+    explicit CWendrakeApp(CTypingGame::RandomSource random = {}, GamePaths paths = {});
+    // The frame keeps references to the application and the document.
+    CWendrakeApp(const CWendrakeApp&) = delete;
+    CWendrakeApp& operator=(const CWendrakeApp&) = delete;
+    ~CWendrakeApp() override;
+
+    // Shows the main window. False when the program is to end at once: a file named on the
+    // command line could not be opened (said on standard error). --help and --version print
+    // and end the process here.
+    bool InitInstance(const QStringList& arguments);
+
+    bool OnCmdMsg(unsigned id, CCmdUI* pCmdUI) override;
+
+    // Null before InitInstance has built it.
+    CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
+
+    // Replaces the open-file dialog. For tests.
+    void SetFileChooser(FileChooser chooser);
+
+  private:
+    void OnFileNew();
+    void OnFileOpen();
+    // The view's initial update for the document now open under that title.
+    void InitialUpdateFrame(const QString& documentTitle);
+
+    CTypingGame::RandomSource m_random;
+    GamePaths m_paths;
+    FileChooser m_chooseFile;
+    std::unique_ptr<CWendrakeDoc> m_pDocument;
+    std::unique_ptr<CMainFrame> m_pMainWnd;
+};

@@ -1,0 +1,73 @@
+// The command line of the real program, run as a child process in an empty folder.
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CommandLineCase {
+    const char* name;
+    QStringList arguments;
+    int status;
+    const char* stdoutHas;
+    const char* stderrHas;
+};
+
+class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {
+  protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    void Start(const QStringList& arguments) {
+        m_process.setWorkingDirectory(m_dir.path());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QStringLiteral(WENDRAKE_BINARY), arguments);
+        ASSERT_TRUE(m_process.waitForStarted(30000));
+    }
+
+    QTemporaryDir m_dir;
+    QProcess m_process;
+};
+
+}  // namespace
+
+// A program that opened its window would not end by itself, so ending is also the proof that
+// no window came up.
+TEST_P(CommandLineTest, EndsAtOnceWithItsStatusAndMessage) {
+    const CommandLineCase& row = GetParam();
+    Start(row.arguments);
+    ASSERT_TRUE(m_process.waitForFinished(60000));
+    EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(m_process.exitCode(), row.status);
+    const QString out = QString::fromLocal8Bit(m_process.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(m_process.readAllStandardError());
+    EXPECT_TRUE(out.contains(QString::fromUtf8(row.stdoutHas))) << out.toStdString();
+    EXPECT_TRUE(err.contains(QString::fromUtf8(row.stderrHas))) << err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CommandLineTest,
+    ::testing::Values(
+        CommandLineCase{"Version", {QStringLiteral("--version")}, 0, "1.0.0.1", ""},
+        CommandLineCase{"Help", {QStringLiteral("--help")}, 0, "--version", ""},
+        CommandLineCase{"UnknownOption", {QStringLiteral("--bogus")}, 1, "", "bogus"},
+        CommandLineCase{"MissingFile", {QStringLiteral("missing.txt")}, 1, "", "missing.txt"},
+        CommandLineCase{"Folder", {QStringLiteral(".")}, 1, "", "cannot open"},
+        CommandLineCase{"TwoFiles", {QStringLiteral("a"), QStringLiteral("b")}, 1, "", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CommandLineTest, ReadableFileOpensTheWindow) {
+    const QString document = m_dir.filePath(QStringLiteral("doc.txt"));
+    {
+        QFile file(document);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    Start({document});
+    EXPECT_FALSE(m_process.waitForFinished(2000));
+    EXPECT_EQ(m_process.state(), QProcess::Running);
+    m_process.kill();
+    m_process.waitForFinished(30000);
+}

@@ -1,0 +1,54 @@
+// The sample question file as shipped: code page 932 text in CR LF lines, question and answer
+// pairs whose answers can all be typed.
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/key_tables.h"
+#include "engine/question_file.h"
+#include "platform/cp932_codec.h"
+
+namespace {
+
+bool Typeable(char c) {
+    for (int code = 0; code < kKeyTableSize; ++code) {
+        if (s_szKeyTable[code] == c || s_szShiftKeyTable[code] == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(SampleQuestionsTest, EveryLineEndsInCrLf) {
+    std::ifstream in(SAMPLE_QUESTIONS_PATH, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string text = bytes.str();
+    ASSERT_FALSE(text.empty());
+    EXPECT_TRUE(text.ends_with("\r\n"));
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        ASSERT_TRUE(at > 0 && text[at - 1] == '\r') << "byte " << at;
+    }
+}
+
+TEST(SampleQuestionsTest, PairsOfJapaneseQuestionsAndTypeableAnswers) {
+    const QuestionLoad load = LoadQuestionLines(SAMPLE_QUESTIONS_PATH, kUnlimitedLines);
+    ASSERT_EQ(load.status, LoadStatus::Ok);
+    ASSERT_EQ(load.lines.size() % 2, 0u);
+    EXPECT_GE(load.lines.size(), 80u);
+    for (std::size_t i = 0; i < load.lines.size(); i += 2) {
+        const QString question = Cp932ToUnicode(load.lines[i]);
+        EXPECT_FALSE(question.contains(QChar(0xFFFD))) << "line " << i;
+        EXPECT_TRUE(std::any_of(question.begin(), question.end(),
+                                [](QChar c) { return c.unicode() >= 0x3000; }))
+            << "line " << i;
+        const std::string& answer = load.lines[i + 1];
+        EXPECT_FALSE(answer.empty()) << "line " << i + 1;
+        for (const char c : answer) {
+            EXPECT_TRUE(Typeable(c)) << "line " << i + 1 << ": '" << c << "'";
+        }
+    }
+}

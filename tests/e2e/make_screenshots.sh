@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Takes the README's pictures of the idle, question, results and ranking screens from the real
+# program under Xvfb.
+# Usage: make_screenshots.sh <wendrake binary> <screen_probe binary> <output folder>
+set -euo pipefail
+wendrake=$(realpath "$1")
+screen_probe=$(realpath "$2")
+out=$(realpath "$3")
+source "$(dirname "$0")/x_session.sh"
+
+question="今日はいい天気ですね。"
+answer="kyou wa ii tenki desu ne."
+printf '%s\n%s\n' "$question" "$answer" >"$work/q.txt"
+start_x_server
+
+# An unranked game of three questions with one miss: the results alone.
+start_game "$work/q.txt" 3
+wait_for_screen "the idle screen" "$out/screen_idle.png" "ffffff:280,100,600,130:20"
+press_space
+type_text "kyou wa ii te"
+wait_for_screen "the question screen" "$out/screen_question.png" \
+    "0000ff:50,100,800,145:200" "e1ffff:100,200,400,230:20"
+type_text "q"
+type_text "nki desu ne." enter
+type_text "$answer" enter
+type_text "$answer" enter
+wait_for_screen "the results" "$out/screen_results.png" "ff0000:0,0,290,230:300"
+stop_game
+
+# A ranked game of twenty questions: the results with the grade and the ranking.
+start_game "$work/q.txt"
+press_space
+for ((i = 1; i <= 20; i++)); do
+    type_text "$answer" enter
+done
+wait_for_screen "the ranking" "$out/screen_ranking.png" "ffff00:600,0,800,240:30"
+echo "screenshots written to $out"

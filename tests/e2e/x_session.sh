@@ -1,0 +1,121 @@
+# Shared by the end-to-end test and the screenshot script: a private X server, the game in a
+# folder of its own, typing by raw keycodes and waiting for what the screen shows.
+# Callers set wendrake and screen_probe to the two binaries, then source this file.
+
+# Generous on purpose: the scripts must hold on a loaded two-core machine.
+wait_seconds=120
+
+work=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+window=""
+cleanup() {
+    if [[ -n $game_pid ]]; then kill "$game_pid" 2>/dev/null || true; fi
+    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    for log in "$work"/*.err "$work"/probe.out; do
+        [[ -f $log ]] && { echo "--- $log" >&2; tail -n 20 "$log" >&2; }
+    done
+    exit 1
+}
+
+# Waits until the command succeeds, or fails after wait_seconds.
+wait_until() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + wait_seconds))
+    until "$@"; do
+        if ((SECONDS >= deadline)); then fail "timed out waiting for $what"; fi
+        if [[ -n $game_pid ]] && ! kill -0 "$game_pid" 2>/dev/null; then
+            fail "the game exited while waiting for $what"
+        fi
+        sleep 0.2
+    done
+}
+
+start_x_server() {
+    # -displayfd lets the server pick a free display, so parallel runs do not collide.
+    # No autorepeat: a key press held up by a loaded machine must stay one press.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -ardelay 60000 \
+        3>"$work/display" \
+        2>"$work/xvfb.err" &
+    xvfb_pid=$!
+    wait_until "the X server" test -s "$work/display"
+    export DISPLAY=":$(head -n 1 "$work/display")"
+}
+
+# Starts the game in a new folder holding the given question file (UTF-8, converted to code
+# page 932 with CR LF line ends) and, when given, MAX_Q.
+start_game() {
+    local questions=$1 max_q=${2:-}
+    game_dir="$work/game$RANDOM"
+    mkdir -p "$game_dir"
+    sed 's/$/\r/' "$questions" | iconv -f UTF-8 -t CP932 >"$game_dir/q.txt"
+    if [[ -n $max_q ]]; then
+        printf '[QUESTION]\r\nMAX_Q=%s\r\n' "$max_q" >"$game_dir/info.ini"
+    fi
+    (cd "$game_dir" && QT_QPA_PLATFORM=xcb exec "$wendrake" >"$work/game.out" 2>"$work/game.err") &
+    game_pid=$!
+    # The caption turns to the game's own 10 ms after the view's initial update.
+    wait_until "the game window" find_window
+    xdotool windowfocus "$window"
+    wait_until "the focus on the game" has_focus
+}
+
+has_focus() { [[ $(xdotool getwindowfocus 2>/dev/null) == "$window" ]]; }
+
+find_window() {
+    window=$(xdotool search --onlyvisible --name '^Korivane -for your typing skill-$' 2>/dev/null |
+        head -n 1)
+    [[ -n $window ]]
+}
+
+stop_game() {
+    kill "$game_pid" 2>/dev/null || true
+    wait "$game_pid" 2>/dev/null || true
+    game_pid=""
+}
+
+# X keycodes of the main keyboard by row; xdotool reads a zero-padded number as a keycode
+# (a bare 9 would be the keysym "9").
+keycode_of() {
+    local c=$1 row first at
+    if [[ $c == " " ]]; then echo 065; return; fi
+    for row in "10 1234567890-^" "24 qwertyuiop@[" "38 asdfghjkl;:" "52 zxcvbnm,./"; do
+        first=${row%% *}
+        at=$(expr index "${row#* }" "$c")
+        if ((at > 0)); then printf '%03d\n' $((first + at - 1)); return; fi
+    done
+    fail "no key for '$c'"
+}
+
+# Types the text key by key, then Return when $2 is "enter".
+type_text() {
+    local text=$1 keys=() i
+    for ((i = 0; i < ${#text}; i++)); do
+        keys+=("$(keycode_of "${text:i:1}")")
+    done
+    if [[ ${2:-} == enter ]]; then keys+=(036); fi
+    xdotool key --delay 30 "${keys[@]}"
+}
+
+press_space() { xdotool key --delay 30 065; }
+
+# Screenshot of the window into $1, true when every probe holds (see screen_probe).
+screen_shows() {
+    local picture=$1
+    shift
+    "$screen_probe" "$window" "$picture" "$@" >"$work/probe.out" 2>&1
+}
+
+wait_for_screen() {
+    local what=$1
+    shift
+    wait_until "$what" screen_shows "$@"
+}
