@@ -1,7 +1,6 @@
 #include "app/wendrake_app.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <cstdio>
@@ -22,21 +21,6 @@ QString AskForFile(QWidget* parent) {
     return QFileDialog::getOpenFileName(parent);
 }
 
-// The file names on the command line. --help, --version and a malformed option print their
-// text and end the process here.
-QStringList ParseCommandLine(const QStringList& arguments) {
-    QApplication::setApplicationVersion(QStringLiteral(WENDRAKE_VERSION));
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A typing practice game."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"),
-                                 QStringLiteral("A document to open; nothing of it is used."),
-                                 QStringLiteral("[file]"));
-    parser.process(arguments);
-    return parser.positionalArguments();
-}
-
 void PrintError(const QString& message) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QApplication::applicationName()),
                  qPrintable(message));
@@ -49,8 +33,7 @@ CWendrakeApp::CWendrakeApp(CTypingGame::RandomSource random, GamePaths paths)
 
 CWendrakeApp::~CWendrakeApp() = default;
 
-bool CWendrakeApp::InitInstance(const QStringList& arguments) {
-    const QStringList files = ParseCommandLine(arguments);
+bool CWendrakeApp::InitInstance(const QStringList& files) {
     if (files.size() > 1) {
         PrintError(QStringLiteral("at most one file can be named"));
         return false;

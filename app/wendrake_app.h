@@ -27,10 +27,9 @@ class CWendrakeApp : public CCmdTarget {
     CWendrakeApp& operator=(const CWendrakeApp&) = delete;
     ~CWendrakeApp() override;
 
-    // Shows the main window. False when the program is to end at once: a file named on the
-    // command line could not be opened (said on standard error). --help and --version print
-    // and end the process here.
-    bool InitInstance(const QStringList& arguments);
+    // Shows the main window. False when the program is to end at once: more than one file, or
+    // a file that could not be opened, was named on the command line (said on standard error).
+    bool InitInstance(const QStringList& files);
 
     bool OnCmdMsg(unsigned id, CCmdUI* pCmdUI) override;
 

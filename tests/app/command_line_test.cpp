@@ -13,16 +13,23 @@ struct CommandLineCase {
     int status;
     const char* stdoutHas;
     const char* stderrHas;
+    // Options that end the program before any window is made must work without a display.
+    bool needsDisplay;
 };
 
 class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {
   protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
 
-    void Start(const QStringList& arguments) {
+    void Start(const QStringList& arguments, bool needsDisplay = true) {
         m_process.setWorkingDirectory(m_dir.path());
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (needsDisplay) {
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        }
         m_process.setProcessEnvironment(environment);
         m_process.start(QStringLiteral(WENDRAKE_BINARY), arguments);
         ASSERT_TRUE(m_process.waitForStarted(30000));
@@ -38,7 +45,7 @@ class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {
 // no window came up.
 TEST_P(CommandLineTest, EndsAtOnceWithItsStatusAndMessage) {
     const CommandLineCase& row = GetParam();
-    Start(row.arguments);
+    Start(row.arguments, row.needsDisplay);
     ASSERT_TRUE(m_process.waitForFinished(60000));
     EXPECT_EQ(m_process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(m_process.exitCode(), row.status);
@@ -51,12 +58,12 @@ TEST_P(CommandLineTest, EndsAtOnceWithItsStatusAndMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CommandLineTest,
     ::testing::Values(
-        CommandLineCase{"Version", {QStringLiteral("--version")}, 0, "1.0.0.1", ""},
-        CommandLineCase{"Help", {QStringLiteral("--help")}, 0, "--version", ""},
-        CommandLineCase{"UnknownOption", {QStringLiteral("--bogus")}, 1, "", "bogus"},
-        CommandLineCase{"MissingFile", {QStringLiteral("missing.txt")}, 1, "", "missing.txt"},
-        CommandLineCase{"Folder", {QStringLiteral(".")}, 1, "", "cannot open"},
-        CommandLineCase{"TwoFiles", {QStringLiteral("a"), QStringLiteral("b")}, 1, "", ""}),
+        CommandLineCase{"Version", {QStringLiteral("--version")}, 0, "1.0.0.1", "", false},
+        CommandLineCase{"Help", {QStringLiteral("--help")}, 0, "--version", "", false},
+        CommandLineCase{"UnknownOption", {QStringLiteral("--bogus")}, 1, "", "bogus", false},
+        CommandLineCase{"MissingFile", {QStringLiteral("missing.txt")}, 1, "", "missing.txt", true},
+        CommandLineCase{"Folder", {QStringLiteral(".")}, 1, "", "cannot open", true},
+        CommandLineCase{"TwoFiles", {QStringLiteral("a"), QStringLiteral("b")}, 1, "", "", true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandLineTest, ReadableFileOpensTheWindow) {
