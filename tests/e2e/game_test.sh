@@ -7,7 +7,7 @@ wendrake=$(realpath "$1")
 screen_probe=$(realpath "$2")
 source "$(dirname "$0")/x_session.sh"
 
-start_x_server
+start_game_server
 printf 'おはようございます。\nohayou gozaimasu.\n' >"$work/q.txt"
 start_game "$work/q.txt"
 

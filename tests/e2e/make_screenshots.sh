@@ -11,7 +11,7 @@ source "$(dirname "$0")/x_session.sh"
 question="今日はいい天気ですね。"
 answer="kyou wa ii tenki desu ne."
 printf '%s\n%s\n' "$question" "$answer" >"$work/q.txt"
-start_x_server
+start_game_server
 
 # An unranked game of three questions with one miss: the results alone.
 start_game "$work/q.txt" 3

@@ -2,53 +2,11 @@
 # folder of its own, typing by raw keycodes and waiting for what the screen shows.
 # Callers set wendrake and screen_probe to the two binaries, then source this file.
 
-# Generous on purpose: the scripts must hold on a loaded two-core machine.
-wait_seconds=120
+# shellcheck source=../support/x_server.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_server.sh"
 
-work=$(mktemp -d)
-xvfb_pid=""
-game_pid=""
-window=""
-cleanup() {
-    if [[ -n $game_pid ]]; then kill "$game_pid" 2>/dev/null || true; fi
-    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    for log in "$work"/*.err "$work"/probe.out; do
-        [[ -f $log ]] && { echo "--- $log" >&2; tail -n 20 "$log" >&2; }
-    done
-    exit 1
-}
-
-# Waits until the command succeeds, or fails after wait_seconds.
-wait_until() {
-    local what=$1
-    shift
-    local deadline=$((SECONDS + wait_seconds))
-    until "$@"; do
-        if ((SECONDS >= deadline)); then fail "timed out waiting for $what"; fi
-        if [[ -n $game_pid ]] && ! kill -0 "$game_pid" 2>/dev/null; then
-            fail "the game exited while waiting for $what"
-        fi
-        sleep 0.2
-    done
-}
-
-start_x_server() {
-    # -displayfd lets the server pick a free display, so parallel runs do not collide.
-    # No autorepeat: a key press held up by a loaded machine must stay one press.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -ardelay 60000 \
-        3>"$work/display" \
-        2>"$work/xvfb.err" &
-    xvfb_pid=$!
-    wait_until "the X server" test -s "$work/display"
-    export DISPLAY=":$(head -n 1 "$work/display")"
-}
+# No autorepeat: a key press held up by a loaded machine must stay one press.
+start_game_server() { start_x_server 1024x768x24 -ardelay 60000; }
 
 # Starts the game in a new folder holding the given question file (UTF-8, converted to code
 # page 932 with CR LF line ends) and, when given, MAX_Q.
@@ -61,7 +19,7 @@ start_game() {
         printf '[QUESTION]\r\nMAX_Q=%s\r\n' "$max_q" >"$game_dir/info.ini"
     fi
     (cd "$game_dir" && QT_QPA_PLATFORM=xcb exec "$wendrake" >"$work/game.out" 2>"$work/game.err") &
-    game_pid=$!
+    child_pid=$!
     # The caption turns to the game's own 10 ms after the view's initial update.
     wait_until "the game window" find_window
     xdotool windowfocus "$window"
@@ -77,9 +35,9 @@ find_window() {
 }
 
 stop_game() {
-    kill "$game_pid" 2>/dev/null || true
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=""
+    kill "$child_pid" 2>/dev/null || true
+    wait "$child_pid" 2>/dev/null || true
+    child_pid=""
 }
 
 # X keycodes of the main keyboard by row; xdotool reads a zero-padded number as a keycode

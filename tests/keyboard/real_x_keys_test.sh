@@ -8,52 +8,13 @@ set -euo pipefail
 
 probe_binary=$1
 table=$2
-# Generous on purpose: the test must hold on a loaded two-core machine.
 wait_seconds=60
-
-work=$(mktemp -d)
-xvfb_pid=""
-probe_pid=""
-cleanup() {
-    if [[ -n $probe_pid ]]; then kill "$probe_pid" 2>/dev/null || true; fi
-    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- last probe output" >&2
-    tail -n 20 "$work/probe.out" >&2 || true
-    cat "$work/probe.err" >&2 || true
-    exit 1
-}
-
-# Waits until the command succeeds, or fails the test after wait_seconds.
-wait_until() {
-    local what=$1
-    shift
-    local deadline=$((SECONDS + wait_seconds))
-    until "$@"; do
-        if ((SECONDS >= deadline)); then fail "timed out waiting for $what"; fi
-        if [[ -n $probe_pid ]] && ! kill -0 "$probe_pid" 2>/dev/null; then
-            fail "the probe exited while waiting for $what"
-        fi
-        sleep 0.1
-    done
-}
-
-# -displayfd lets the server pick a free display, so parallel runs do not collide.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$work/display" \
-    2>"$work/xvfb.err" &
-xvfb_pid=$!
-wait_until "the X server" test -s "$work/display"
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
+# shellcheck source=../support/x_server.sh
+source "$(dirname "$0")/../support/x_server.sh"
+start_x_server 640x480x24
 
 "$probe_binary" >"$work/probe.out" 2>"$work/probe.err" &
-probe_pid=$!
+child_pid=$!
 wait_until "the probe window to be focused" grep -q '^ready' "$work/probe.out"
 window=$(sed -n 's/^ready window=//p' "$work/probe.out")
 xdotool windowfocus "$window"
