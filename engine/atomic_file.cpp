@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/file_calls.h"
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -49,18 +51,6 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
 
 #ifdef _WIN32
 
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const int chunk = bytes.size() > 1u << 30 ? 1 << 30 : static_cast<int>(bytes.size());
-        const int wrote = _write(fd, bytes.data(), chunk);
-        if (wrote <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(wrote));
-    }
-    return true;
-}
-
 int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
         temporary = FolderOf(target) / (L"." + target.filename().wstring() + L"." +
@@ -77,11 +67,7 @@ int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& 
 
 bool WriteAndFlush(int fd, const std::filesystem::path&, std::string_view contents) {
     return StepAllowed(ReplaceStep::Write) && WriteAll(fd, contents) &&
-           StepAllowed(ReplaceStep::Flush) && _commit(fd) == 0;
-}
-
-bool CloseFile(int fd) {
-    return _close(fd) == 0;
+           StepAllowed(ReplaceStep::Flush) && SyncFile(fd);
 }
 
 bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {
@@ -92,20 +78,6 @@ bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& 
 void SyncFolder(const std::filesystem::path&) {}
 
 #else
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t wrote = ::write(fd, bytes.data(), bytes.size());
-        if (wrote < 0 && errno == EINTR) {
-            continue;
-        }
-        if (wrote <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(wrote));
-    }
-    return true;
-}
 
 int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
     std::string name = ".";
@@ -129,11 +101,7 @@ bool WriteAndFlush(int fd, const std::filesystem::path& target, std::string_view
         return false;
     }
     return StepAllowed(ReplaceStep::Write) && WriteAll(fd, contents) &&
-           StepAllowed(ReplaceStep::Flush) && ::fsync(fd) == 0;
-}
-
-bool CloseFile(int fd) {
-    return ::close(fd) == 0;
+           StepAllowed(ReplaceStep::Flush) && SyncFile(fd);
 }
 
 bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& to) {

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/file_calls.h"
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -97,9 +99,6 @@ long long ReadAt(int fd, FileOffset offset, char* buffer, std::size_t size) {
     }
     return _read(fd, buffer, static_cast<unsigned>(size));
 }
-long long WriteSome(int fd, const char* data, std::size_t size) {
-    return _write(fd, data, static_cast<unsigned>(size));
-}
 bool SeekEnd(int fd) {
     return _lseeki64(fd, 0, SEEK_END) >= 0;
 }
@@ -110,12 +109,6 @@ FileOffset FileSize(int fd) {
 bool Truncate(int fd, FileOffset size) {
     return _chsize_s(fd, size) == 0;
 }
-bool SyncFile(int fd) {
-    return _commit(fd) == 0;
-}
-void CloseFile(int fd) {
-    _close(fd);
-}
 #else
 using FileOffset = off_t;
 int OpenForAppend(const std::filesystem::path& path) {
@@ -123,9 +116,6 @@ int OpenForAppend(const std::filesystem::path& path) {
 }
 long long ReadAt(int fd, FileOffset offset, char* buffer, std::size_t size) {
     return ::pread(fd, buffer, size, offset);
-}
-long long WriteSome(int fd, const char* data, std::size_t size) {
-    return ::write(fd, data, size);
 }
 bool SeekEnd(int fd) {
     return ::lseek(fd, 0, SEEK_END) >= 0;
@@ -136,12 +126,6 @@ FileOffset FileSize(int fd) {
 }
 bool Truncate(int fd, FileOffset size) {
     return ::ftruncate(fd, size) == 0;
-}
-bool SyncFile(int fd) {
-    return ::fsync(fd) == 0;
-}
-void CloseFile(int fd) {
-    ::close(fd);
 }
 #endif
 
@@ -165,20 +149,6 @@ bool ReadShape(int fd, FileOffset size, FileShape& shape) {
             static_cast<std::size_t>(std::count(chunk.data(), chunk.data() + got, '\n'));
         shape.endsWithLineEnd = chunk[static_cast<std::size_t>(got) - 1] == '\n';
         offset += got;
-    }
-    return true;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const long long wrote = WriteSome(fd, bytes.data(), bytes.size());
-        if (wrote < 0 && errno == EINTR) {
-            continue;
-        }
-        if (wrote <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(wrote));
     }
     return true;
 }
