@@ -49,13 +49,21 @@ std::filesystem::path FolderOf(const std::filesystem::path& path) {
     return folder.empty() ? std::filesystem::path(".") : folder;
 }
 
+// Hidden, and marked so that no file of the user's (a ".info.ini.backup") is taken for one.
+std::filesystem::path TemporaryPrefix(const std::filesystem::path& target) {
+    std::filesystem::path prefix = ".";
+    prefix += target.filename();
+    prefix += ".tmp-";
+    return prefix;
+}
+
 #ifdef _WIN32
 
 int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
     for (unsigned attempt = 0; attempt < 100; ++attempt) {
-        temporary = FolderOf(target) / (L"." + target.filename().wstring() + L"." +
-                                        std::to_wstring(GetCurrentProcessId()) + L"." +
-                                        std::to_wstring(GetTickCount() + attempt) + L".tmp");
+        temporary = FolderOf(target) /
+                    (TemporaryPrefix(target).wstring() + std::to_wstring(GetCurrentProcessId()) +
+                     L"." + std::to_wstring(GetTickCount() + attempt));
         const int fd = _wopen(temporary.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY,
                               _S_IREAD | _S_IWRITE);
         if (fd >= 0 || errno != EEXIST) {
@@ -80,9 +88,8 @@ void SyncFolder(const std::filesystem::path&) {}
 #else
 
 int CreateTemporary(const std::filesystem::path& target, std::filesystem::path& temporary) {
-    std::string name = ".";
-    name += target.filename().string();
-    name += ".XXXXXX";
+    std::string name = TemporaryPrefix(target).string();
+    name += "XXXXXX";
     std::string pattern = (FolderOf(target) / name).string();
     const int fd = ::mkstemp(pattern.data());
     temporary = pattern;
@@ -146,6 +153,22 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view c
     }
     SyncFolder(FolderOf(target));
     return true;
+}
+
+void RemoveStaleTemporaries(const std::filesystem::path& path) {
+    const std::filesystem::path target = ResolveTarget(path);
+    const std::string prefix = TemporaryPrefix(target).string();
+    std::error_code error;
+    // Stepped with error codes: a folder that changes or fails mid-way ends the sweep, it
+    // must never throw out of a settings write.
+    for (std::filesystem::directory_iterator entry(FolderOf(target), error), end;
+         !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        std::error_code ignored;
+        if (name.starts_with(prefix) && entry->is_regular_file(ignored)) {
+            std::filesystem::remove(entry->path(), ignored);
+        }
+    }
 }
 
 namespace {

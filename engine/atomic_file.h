@@ -12,6 +12,10 @@
 // old file's permission bits carry over to the new one.
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
+// Removes the temporary files that replacements of path left when their process was killed
+// before the rename. Only safe while no replacement of path runs: call it under path's lock.
+void RemoveStaleTemporaries(const std::filesystem::path& path);
+
 // The steps of a replacement, in order, for tests that make one of them fail.
 enum class ReplaceStep { CreateTemporary, Write, Flush, Rename };
 

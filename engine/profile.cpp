@@ -222,6 +222,11 @@ bool UpdatePrivateProfile(const std::filesystem::path& path,
     // Without the lock file (a folder where it cannot be made) the edit still goes ahead: it
     // is only unguarded against a second program, which is better than never storing it.
     const FileLock lock(path);
+    // Every replacement runs under this lock, so a temporary found now belongs to a process
+    // that was killed before its rename.
+    if (lock.Locked()) {
+        RemoveStaleTemporaries(path);
+    }
     std::string bytes;
     // Replacing a file that could not be read would throw away everything else it holds.
     if (ReadWholeFile(path, bytes) == ReadStatus::Failed) {

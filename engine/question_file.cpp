@@ -67,6 +67,12 @@ QuestionLoad LoadQuestionLines(const std::filesystem::path& path, std::size_t ma
         const char* const end = cursor + got;
         while (cursor < end && load.lines.size() < maxLines) {
             const char* lf = static_cast<const char*>(std::memchr(cursor, '\n', end - cursor));
+            const char* const pieceEnd = lf == nullptr ? end : lf;
+            if (line.size() + static_cast<std::size_t>(pieceEnd - cursor) > kMaxLineBytes) {
+                load.status = LoadStatus::LineTooLong;
+                load.lines.clear();
+                return load;
+            }
             if (lf == nullptr) {
                 line.append(cursor, end);
                 lineOpen = true;

@@ -11,8 +11,12 @@
 
 inline constexpr std::size_t kGameLineCapacity = 1000;
 inline constexpr std::size_t kUnlimitedLines = std::numeric_limits<std::size_t>::max();
+// A longer line cannot be a question anyone types; refusing it keeps a huge file without line
+// ends (a sparse or corrupt one) from taking all memory.
+inline constexpr std::size_t kMaxLineBytes = std::size_t{128} << 20;
 
-enum class LoadStatus { Ok, CannotOpen, ReadError };
+// LineTooLong: a line of more than kMaxLineBytes bytes; no line is kept.
+enum class LoadStatus { Ok, CannotOpen, ReadError, LineTooLong };
 
 struct QuestionLoad {
     LoadStatus status = LoadStatus::CannotOpen;

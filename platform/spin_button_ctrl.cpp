@@ -75,7 +75,9 @@ void CSpinButtonCtrl::ShowPos() {
 }
 
 bool CSpinButtonCtrl::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_buddy && event->type() == QEvent::KeyPress) {
+    // The event type comes first: the buddy also sends events while it is being destroyed,
+    // when it is no longer a line edit to compare with.
+    if (event->type() == QEvent::KeyPress && watched == m_buddy) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
             Step(key->key() == Qt::Key_Up);

@@ -1,0 +1,55 @@
+#include "tests/fuzz/counting_front_end.h"
+
+#include "engine/message_box_style.h"
+#include "engine/typing_game.h"
+
+void CountingFrontEnd::DrawTransition() {
+    ++transitions;
+}
+
+void CountingFrontEnd::DrawQuestion() {
+    ++questionsDrawn;
+}
+
+void CountingFrontEnd::DrawClock() {}
+
+void CountingFrontEnd::DrawTyped(const std::string& typed, bool miss) {
+    ++(miss ? missesDrawn : hitsDrawn);
+    lastTyped = typed;
+}
+
+void CountingFrontEnd::ShowResult(const ScoreSheet& sheet) {
+    results.push_back(sheet);
+}
+
+void CountingFrontEnd::DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
+                                   std::int32_t score3, std::int32_t score4, std::int32_t score5) {
+    rankings.push_back({place, {score1, score2, score3, score4, score5}});
+}
+
+int CountingFrontEnd::ShowMessageBox(std::string_view, unsigned) {
+    ++messageBoxes;
+    return IDOK;
+}
+
+void CountingFrontEnd::Beep(int, int) {
+    ++beeps;
+}
+
+void CountingFrontEnd::SetClockTimer() {
+    clockRunning = true;
+}
+
+void CountingFrontEnd::KillClockTimer() {
+    clockRunning = false;
+}
+
+bool CountingFrontEnd::IsShiftDown() const {
+    return shiftDown;
+}
+
+void CountingFrontEnd::SendStartCommand() {
+    if (game != nullptr && game->OnUpdateTypingStart()) {
+        game->OnTypingStart();
+    }
+}

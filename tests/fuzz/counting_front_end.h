@@ -1,0 +1,50 @@
+// A front end that draws nothing and counts what the game asked of it, so that a driver can
+// hold the game's own counters against what the player was shown and heard.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/game_front_end.h"
+
+class CTypingGame;
+
+class CountingFrontEnd : public IGameFrontEnd {
+  public:
+    struct Ranking {
+        std::int32_t place;
+        std::array<std::int32_t, 5> scores;
+    };
+
+    // Set before the first message: the start command is routed back to it.
+    CTypingGame* game = nullptr;
+    bool shiftDown = false;
+
+    int transitions = 0;
+    int questionsDrawn = 0;
+    int hitsDrawn = 0;
+    int missesDrawn = 0;
+    int beeps = 0;
+    int messageBoxes = 0;
+    bool clockRunning = false;
+    std::string lastTyped;
+    std::vector<ScoreSheet> results;
+    std::vector<Ranking> rankings;
+
+    void DrawTransition() override;
+    void DrawQuestion() override;
+    void DrawClock() override;
+    void DrawTyped(const std::string& typed, bool miss) override;
+    void ShowResult(const ScoreSheet& sheet) override;
+    void DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
+                     std::int32_t score3, std::int32_t score4, std::int32_t score5) override;
+    int ShowMessageBox(std::string_view text, unsigned style) override;
+    void Beep(int frequency, int durationMs) override;
+    void SetClockTimer() override;
+    void KillClockTimer() override;
+    bool IsShiftDown() const override;
+    // Refused while the update handler disables the command, as the frame's routing does.
+    void SendStartCommand() override;
+};

@@ -1,0 +1,137 @@
+// The engine's file handling driven from a process of its own, for tests that kill it, race it
+// or measure it. Modes:
+//   churn <folder> <iterations>   settings writes and ranking updates in a loop (0: forever),
+//                                 printing "ready" once the first round is stored
+//   games <folder> <seconds> <step> <count>
+//                                 ranked games played right, the first taking <seconds>, each
+//                                 next one <step> more; waits for its standard input to close
+//                                 first, then prints each game's total
+//   start <folder>                one game start; prints what it loaded and the resident peak,
+//                                 then answers the first question
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "engine/key_message.h"
+#include "engine/ranking.h"
+#include "engine/settings.h"
+#include "engine/typing_game.h"
+#include "tests/reliability/support/game_player.h"
+
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+int Churn(const std::filesystem::path& folder, long iterations) {
+    const std::filesystem::path settings = folder / kSettingsFilePath;
+    std::mt19937 random(static_cast<unsigned>(::getpid()));
+    for (long round = 0; iterations == 0 || round < iterations; ++round) {
+        WriteMaxQ(settings, static_cast<std::int32_t>(random() % 500 + 1));
+        // Always above the fifth, so that every round replaces the file.
+        const std::int32_t fifth = ReadScores(settings)[4];
+        UpdateStoredRanking(settings, fifth + 1 + static_cast<std::int32_t>(random() % 1000));
+        if (round == 0) {
+            std::printf("ready\n");
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
+
+int Games(const std::filesystem::path& folder, int seconds, int step, int count) {
+    // Every copy starts its games when the test lets them all go at once.
+    char ignored;
+    while (::read(STDIN_FILENO, &ignored, 1) > 0) {
+    }
+    GamePlayer player(folder);
+    CTypingGame& game = player.game;
+    for (int played = 0; played < count; ++played, seconds += step) {
+        game.PreTranslateMessage({WM_KEYDOWN, VK_SPACE});
+        if (game.Record().m_bPlaying == 0) {
+            return 1;
+        }
+        // Half a second past the whole seconds keeps the float clock's drift from the count.
+        for (int tick = 0; tick < seconds * 10 + 5; ++tick) {
+            game.OnClockTick();
+        }
+        while (game.Record().m_bPlaying != 0) {
+            player.AnswerQuestion();
+        }
+        std::printf("%d\n", player.frontEnd.results.back().nTotal);
+    }
+    return 0;
+}
+
+// A huge file must not be able to take the machine down with the helper: memory beyond the
+// limit fails instead. The address sanitizer reserves far more than any limit, and is held to
+// its largest allocation by the test instead.
+void LimitMemory() {
+    const char* limit = std::getenv("WENDRAKE_HELPER_MEMORY_MB");
+    if (limit == nullptr || kAddressSanitizer) {
+        return;
+    }
+    const rlim_t bytes = static_cast<rlim_t>(std::atol(limit)) << 20;
+    const rlimit memory{bytes, bytes};
+    ::setrlimit(RLIMIT_AS, &memory);
+}
+
+// The resident peak of this program image alone. getrusage's peak would do, but it carries
+// over what the parent held when it forked this process, and a test parent may hold a file's
+// worth of memory then.
+long PeakMemoryKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmHWM:")) {
+            return std::atol(line.c_str() + 6);
+        }
+    }
+    return -1;
+}
+
+int Start(const std::filesystem::path& folder) {
+    LimitMemory();
+    GamePlayer player(folder);
+    const CTypingGame& game = player.game;
+    player.game.PreTranslateMessage({WM_KEYDOWN, VK_SPACE});
+    std::printf("playing=%d lines=%d boxes=%d peak_kb=%ld\n", game.Record().m_bPlaying,
+                game.Record().m_nLines, player.frontEnd.messageBoxes, PeakMemoryKb());
+    if (game.Record().m_bPlaying != 0) {
+        player.AnswerQuestion();
+        std::printf("asked=%d\n", game.Record().m_nAsked);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string mode = argc > 2 ? argv[1] : "";
+    if (mode == "churn" && argc == 4) {
+        return Churn(argv[2], std::atol(argv[3]));
+    }
+    if (mode == "games" && argc == 6) {
+        return Games(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+    }
+    if (mode == "start" && argc == 3) {
+        return Start(argv[2]);
+    }
+    std::fprintf(stderr, "usage: see the head of reliability_helper.cpp\n");
+    return 2;
+}
