@@ -2,10 +2,41 @@
 
 #include <pulse/simple.h>
 
+#include <QLibrary>
 #include <array>
 #include <cstdint>
 
 namespace {
+
+// The sound library is loaded at the first tone rather than linked: it pulls a dozen codec
+// libraries into every start-up of the game, and a machine without it only loses the sound.
+struct PulseSimple {
+    decltype(&pa_simple_new) New = nullptr;
+    decltype(&pa_simple_write) Write = nullptr;
+    decltype(&pa_simple_drain) Drain = nullptr;
+    decltype(&pa_simple_free) Free = nullptr;
+
+    bool Loaded() const { return New && Write && Drain && Free; }
+};
+
+const PulseSimple& Library() {
+    static const PulseSimple library = [] {
+        QLibrary file(QStringLiteral("pulse-simple"), 0);
+        PulseSimple functions;
+        if (file.load()) {
+            functions.New =
+                reinterpret_cast<decltype(&pa_simple_new)>(file.resolve("pa_simple_new"));
+            functions.Write =
+                reinterpret_cast<decltype(&pa_simple_write)>(file.resolve("pa_simple_write"));
+            functions.Drain =
+                reinterpret_cast<decltype(&pa_simple_drain)>(file.resolve("pa_simple_drain"));
+            functions.Free =
+                reinterpret_cast<decltype(&pa_simple_free)>(file.resolve("pa_simple_free"));
+        }
+        return functions;
+    }();
+    return library;
+}
 
 constexpr auto kRetryAfter = std::chrono::seconds(3);
 
@@ -15,11 +46,17 @@ constexpr pa_usec_t kRequestUs = 5'000;
 
 constexpr pa_sample_spec kSpec{PA_SAMPLE_S16NE, PulseOutput::kSampleRate, 1};
 
+// Bytes of kSpec's mono 16-bit samples that last that long.
+constexpr std::uint32_t BytesFor(pa_usec_t us) {
+    return static_cast<std::uint32_t>(us * PulseOutput::kSampleRate / 1'000'000 *
+                                      sizeof(std::int16_t));
+}
+
 }  // namespace
 
 PulseOutput::~PulseOutput() {
     if (m_stream != nullptr) {
-        pa_simple_free(m_stream);
+        Library().Free(m_stream);
     }
 }
 
@@ -27,17 +64,17 @@ bool PulseOutput::Connect() {
     if (m_stream != nullptr) {
         return true;
     }
-    if (std::chrono::steady_clock::now() < m_retryAt) {
+    if (std::chrono::steady_clock::now() < m_retryAt || !Library().Loaded()) {
         return false;
     }
     const pa_buffer_attr attr{
         .maxlength = static_cast<std::uint32_t>(-1),
-        .tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetLatencyUs, &kSpec)),
+        .tlength = BytesFor(kTargetLatencyUs),
         .prebuf = static_cast<std::uint32_t>(-1),
-        .minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(kRequestUs, &kSpec)),
+        .minreq = BytesFor(kRequestUs),
         .fragsize = static_cast<std::uint32_t>(-1),
     };
-    m_stream = pa_simple_new(nullptr, "wendrake", PA_STREAM_PLAYBACK, nullptr, "wendrake", &kSpec,
+    m_stream = Library().New(nullptr, "wendrake", PA_STREAM_PLAYBACK, nullptr, "wendrake", &kSpec,
                              nullptr, &attr, nullptr);
     if (m_stream == nullptr) {
         Fail();
@@ -53,7 +90,7 @@ bool PulseOutput::Write(ToneSamples& tone) {
         if (count == 0) {
             return true;
         }
-        if (pa_simple_write(m_stream, chunk.data(), count * sizeof chunk[0], nullptr) < 0) {
+        if (Library().Write(m_stream, chunk.data(), count * sizeof chunk[0], nullptr) < 0) {
             Fail();
         }
     }
@@ -61,14 +98,14 @@ bool PulseOutput::Write(ToneSamples& tone) {
 }
 
 void PulseOutput::Drain() {
-    if (m_stream != nullptr && pa_simple_drain(m_stream, nullptr) < 0) {
+    if (m_stream != nullptr && Library().Drain(m_stream, nullptr) < 0) {
         Fail();
     }
 }
 
 void PulseOutput::Fail() {
     if (m_stream != nullptr) {
-        pa_simple_free(m_stream);
+        Library().Free(m_stream);
         m_stream = nullptr;
     }
     m_retryAt = std::chrono::steady_clock::now() + kRetryAfter;
