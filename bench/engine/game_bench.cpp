@@ -3,9 +3,10 @@
 #include <fstream>
 #include <string>
 
-#include "bench/engine/bench_folder.h"
+#include "bench/engine/question_file_writer.h"
 #include "bench/engine/silent_front_end.h"
 #include "engine/typing_game.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ namespace {
 // judged per key, the next question drawn per line. The game is long enough never to end
 // while the benchmark runs.
 void BM_JudgeAnswerLine(benchmark::State& state) {
-    BenchFolder folder;
+    TempFolder folder;
     const std::string answer(40, 'a');
     std::ofstream(folder / "q.txt", std::ios::binary) << "question\r\n" << answer << "\r\n";
     std::ofstream(folder / "info.ini", std::ios::binary) << "[QUESTION]\r\nMAX_Q=2000000000\r\n";
@@ -34,7 +35,7 @@ void BM_JudgeAnswerLine(benchmark::State& state) {
 BENCHMARK(BM_JudgeAnswerLine);
 
 void BM_JudgeMiss(benchmark::State& state) {
-    BenchFolder folder;
+    TempFolder folder;
     std::ofstream(folder / "q.txt", std::ios::binary) << "question\r\nanswer\r\n";
     SilentFrontEnd frontEnd;
     CTypingGame game(frontEnd, [] { return 0u; }, {folder / "q.txt", folder / "info.ini"});
@@ -52,7 +53,7 @@ BENCHMARK(BM_JudgeMiss);
 // Start, from the Space to the first question, against files of 1,000 and 10,000,000 lines:
 // the game reads only its first thousand lines, so both must cost the same.
 void BM_StartGame(benchmark::State& state) {
-    BenchFolder folder;
+    TempFolder folder;
     WriteQuestionFile(folder / "q.txt", static_cast<std::size_t>(state.range(0)));
     std::ofstream(folder / "info.ini", std::ios::binary) << "[QUESTION]\r\nMAX_Q=1\r\n";
     SilentFrontEnd frontEnd;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/question_file.h"
-#include "tests/engine/support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/ranking.h"
 #include "engine/settings.h"
-#include "tests/engine/support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <string>
 
 #include "tests/reliability/support/child_process.h"
-#include "tests/reliability/support/test_folder.h"
+#include "tests/reliability/support/folder_checks.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ struct StartReport {
 
 // A game start in a helper of its own, so that its peak memory is the start's alone. Memory is
 // limited there, so a fault cannot take the machine with it.
-StartReport StartInHelper(const TestFolder& folder) {
+StartReport StartInHelper(const TempFolder& folder) {
     // Under the address sanitizer the helper keeps the run's own options and adds a ceiling.
     const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
     std::string withCeiling = "ASAN_OPTIONS=";
@@ -81,12 +81,12 @@ class BadQuestionFile : public testing::TestWithParam<BadFile> {};
 TEST_P(BadQuestionFile, StartNeitherCrashesNorHangsAndStaysSmall) {
     long baselineKb;
     {
-        TestFolder small;
-        WriteFile(small / "q.txt", ThousandShortLines());
+        TempFolder small;
+        WriteBytes(small / "q.txt", ThousandShortLines());
         baselineKb = StartInHelper(small).peakKb;
         ASSERT_GT(baselineKb, 0);
     }
-    TestFolder folder;
+    TempFolder folder;
     GetParam().make(folder / "q.txt");
     const StartReport report = StartInHelper(folder);
     // Gigabytes on disk must not linger once the case is over, even if the checks fail.
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         // may not do is crash, hang, or hold more than the line.
         BadFile{"OneLineOf100MB",
                 [](const std::filesystem::path& path) {
-                    WriteFile(path, std::string(100 << 20, 'x') + "\nabc\n");
+                    WriteBytes(path, std::string(100 << 20, 'x') + "\nabc\n");
                 },
                 2, true, 320 * 1024},
         BadFile{"TenMillionLines",
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                     for (int i = 0; i < 5'000'000; ++i) {
                         bytes += "q\na\n";
                     }
-                    WriteFile(path, bytes);
+                    WriteBytes(path, bytes);
                 },
                 1000, false, kFewMbKb},
         // The lines after the thousandth are never read, however much follows.
@@ -147,14 +147,14 @@ INSTANTIATE_TEST_SUITE_P(
                 false, 320 * 1024},
         BadFile{"InvalidCodePage932Bytes",
                 [](const std::filesystem::path& path) {
-                    WriteFile(path,
-                              PairsOf("\x81\xff\x82\x80\xa0\xfd\xfe", "abc", 3) + "\x81\r\n\xe0");
+                    WriteBytes(path,
+                               PairsOf("\x81\xff\x82\x80\xa0\xfd\xfe", "abc", 3) + "\x81\r\n\xe0");
                 },
                 8, false, kFewMbKb},
         BadFile{"NulBytes",
                 [](const std::filesystem::path& path) {
-                    WriteFile(path, PairsOf(std::string_view("\0q\0", 3),
-                                            std::string_view("abc\0def", 7), 4));
+                    WriteBytes(path, PairsOf(std::string_view("\0q\0", 3),
+                                             std::string_view("abc\0def", 7), 4));
                 },
                 8, false, kFewMbKb},
         BadFile{"DirectoryNamedQTxt",

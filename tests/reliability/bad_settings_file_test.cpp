@@ -9,14 +9,14 @@
 #include <vector>
 
 #include "engine/settings.h"
+#include "tests/reliability/support/folder_checks.h"
 #include "tests/reliability/support/game_player.h"
-#include "tests/reliability/support/test_folder.h"
 
 namespace {
 
 TEST(BadSettingsFile, DirectoryInItsPlaceGivesDefaultsAndStaysADirectory) {
-    TestFolder folder;
-    WriteFile(folder / "q.txt", kTypeableQuestions);
+    TempFolder folder;
+    WriteBytes(folder / "q.txt", kTypeableQuestions);
     std::filesystem::create_directory(folder / "info.ini");
     GamePlayer player(folder.Path());
     EXPECT_EQ(player.game.Record().m_nMaxQ, kDefaultMaxQ);
@@ -30,7 +30,7 @@ TEST(BadSettingsFile, DirectoryInItsPlaceGivesDefaultsAndStaysADirectory) {
     EXPECT_FALSE(WriteMaxQ(folder / "info.ini", 5));
     EXPECT_TRUE(std::filesystem::is_directory(folder / "info.ini"));
     EXPECT_TRUE(std::filesystem::is_empty(folder / "info.ini"));
-    EXPECT_EQ(folder.Leftovers(), std::vector<std::string>{});
+    EXPECT_EQ(Leftovers(folder), std::vector<std::string>{});
     EXPECT_TRUE(player.PlayGame());
 }
 
@@ -47,17 +47,17 @@ std::string Junk(std::size_t size) {
 }
 
 TEST(BadSettingsFile, MegabyteOfJunkIsKeptAndTheRankingAddedAfterIt) {
-    TestFolder folder;
-    WriteFile(folder / "q.txt", kTypeableQuestions);
+    TempFolder folder;
+    WriteBytes(folder / "q.txt", kTypeableQuestions);
     const std::string junk = Junk(1 << 20);
-    WriteFile(folder / "info.ini", junk);
+    WriteBytes(folder / "info.ini", junk);
     const auto started = std::chrono::steady_clock::now();
     GamePlayer player(folder.Path());
     ASSERT_EQ(player.game.Record().m_nMaxQ, kRankedQuestions);
     ASSERT_TRUE(player.PlayGame());
     ASSERT_EQ(player.frontEnd.rankings.size(), 1u);
 
-    const std::string stored = ReadFile(folder / "info.ini");
+    const std::string stored = ReadBytes(folder / "info.ini");
     EXPECT_EQ(stored.substr(0, junk.size()), junk);
     const auto& shown = player.frontEnd.rankings[0].scores;
     EXPECT_EQ(ReadScores(folder / "info.ini"), shown);

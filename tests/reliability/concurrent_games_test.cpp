@@ -15,8 +15,8 @@
 
 #include "engine/settings.h"
 #include "tests/reliability/support/child_process.h"
+#include "tests/reliability/support/folder_checks.h"
 #include "tests/reliability/support/game_player.h"
-#include "tests/reliability/support/test_folder.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ constexpr int kPlayers = 4;
 constexpr int kGamesEach = 100;
 
 TEST(ConcurrentGames, FourPlayersKeepTheFiveBestOfAllTheirGames) {
-    TestFolder folder;
-    WriteFile(folder / "q.txt", "q\r\nabcdefghijklmnopqrstu\r\n");
+    TempFolder folder;
+    WriteBytes(folder / "q.txt", "q\r\nabcdefghijklmnopqrstu\r\n");
     int gate[2];
     // No player may hold the writing end, or none of them would see it close.
     ASSERT_EQ(::pipe2(gate, O_CLOEXEC), 0);
@@ -58,7 +58,7 @@ TEST(ConcurrentGames, FourPlayersKeepTheFiveBestOfAllTheirGames) {
     const std::array<std::int32_t, 5> best = {candidates[0], candidates[1], candidates[2],
                                               candidates[3], candidates[4]};
     EXPECT_EQ(ReadScores(folder / "info.ini"), best);
-    EXPECT_EQ(folder.Leftovers(), std::vector<std::string>{});
+    EXPECT_EQ(Leftovers(folder), std::vector<std::string>{});
 }
 
 }  // namespace

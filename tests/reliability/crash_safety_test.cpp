@@ -16,7 +16,7 @@
 
 #include "engine/profile.h"
 #include "tests/reliability/support/child_process.h"
-#include "tests/reliability/support/test_folder.h"
+#include "tests/reliability/support/folder_checks.h"
 
 namespace {
 
@@ -73,8 +73,8 @@ void ExpectWholeSettings(const std::string& bytes, int kill) {
 }
 
 TEST(CrashSafety, KilledWriterNeverLeavesSettingsBroken) {
-    TestFolder folder;
-    WriteFile(folder / "info.ini", InitialSettings());
+    TempFolder folder;
+    WriteBytes(folder / "info.ini", InitialSettings());
     std::mt19937 random(20261222);
     std::size_t mostLeftovers = 0;
     for (int kill = 1; kill <= 200; ++kill) {
@@ -86,17 +86,17 @@ TEST(CrashSafety, KilledWriterNeverLeavesSettingsBroken) {
         writer.Kill();
         const int status = writer.Wait(std::chrono::seconds(30));
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-        ExpectWholeSettings(ReadFile(folder / "info.ini"), kill);
+        ExpectWholeSettings(ReadBytes(folder / "info.ini"), kill);
         if (testing::Test::HasFatalFailure()) {
             return;
         }
-        mostLeftovers = std::max(mostLeftovers, folder.Leftovers().size());
+        mostLeftovers = std::max(mostLeftovers, Leftovers(folder).size());
     }
     ChildProcess lastWriter({"churn", folder.Path().string(), "1"});
     ASSERT_EQ(lastWriter.ReadLine(std::chrono::seconds(30)), "ready");
     ASSERT_EQ(lastWriter.Wait(std::chrono::seconds(30)), 0);
-    ExpectWholeSettings(ReadFile(folder / "info.ini"), 201);
-    EXPECT_EQ(folder.Leftovers(), std::vector<std::string>{})
+    ExpectWholeSettings(ReadBytes(folder / "info.ini"), 201);
+    EXPECT_EQ(Leftovers(folder), std::vector<std::string>{})
         << "at most " << mostLeftovers << " temporaries stood at once during the kills";
 }
 

@@ -16,8 +16,8 @@
 
 #include "engine/atomic_file.h"
 #include "engine/settings.h"
+#include "tests/reliability/support/folder_checks.h"
 #include "tests/reliability/support/game_player.h"
-#include "tests/reliability/support/test_folder.h"
 
 namespace {
 
@@ -52,17 +52,17 @@ std::string PlayThroughFailedWrites(const std::filesystem::path& folder) {
 class FailedWrite : public testing::Test {
   protected:
     void SetUp() override {
-        WriteFile(folder / "q.txt", kTypeableQuestions);
-        WriteFile(folder / "info.ini", kSettings);
+        WriteBytes(folder / "q.txt", kTypeableQuestions);
+        WriteBytes(folder / "info.ini", kSettings);
     }
     void TearDown() override { SetReplaceFaultForTesting({}); }
 
     void ExpectUntouched() {
-        EXPECT_EQ(ReadFile(folder / "info.ini"), kSettings);
-        EXPECT_EQ(folder.Leftovers(), std::vector<std::string>{});
+        EXPECT_EQ(ReadBytes(folder / "info.ini"), kSettings);
+        EXPECT_EQ(Leftovers(folder), std::vector<std::string>{});
     }
 
-    TestFolder folder;
+    TempFolder folder;
 };
 
 class InjectedFault : public FailedWrite, public testing::WithParamInterface<ReplaceStep> {};

@@ -10,7 +10,7 @@
 
 #include "engine/typing_game.h"
 #include "tests/engine/support/recording_front_end.h"
-#include "tests/engine/support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 class GameFixture : public testing::Test {
   protected:

@@ -20,6 +20,7 @@ class TempFolder {
     std::filesystem::path m_path;
 };
 
+// Replaces the file's contents; throws when it cannot.
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes);
 // The file's bytes; empty when it cannot be read.
 std::string ReadBytes(const std::filesystem::path& path);

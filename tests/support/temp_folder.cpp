@@ -1,4 +1,4 @@
-#include "tests/engine/support/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 #include <stdlib.h>
 
@@ -22,6 +22,10 @@ TempFolder::~TempFolder() {
 void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    // A fixture that silently failed to write would make every check after it meaningless.
+    if (!out.flush()) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
 }
 
 std::string ReadBytes(const std::filesystem::path& path) {
