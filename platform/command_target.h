@@ -6,7 +6,7 @@
 #pragma once
 
 class CCmdUI {
-public:
+  public:
     explicit CCmdUI(unsigned id) : m_nID(id) {}
 
     void Enable(bool enable = true) { m_bEnabled = enable; }
@@ -14,12 +14,12 @@ public:
 
     unsigned m_nID;
 
-private:
+  private:
     bool m_bEnabled = true;
 };
 
 class CCmdTarget {
-public:
+  public:
     virtual ~CCmdTarget() = default;
 
     // With pCmdUI null, runs this target's handler of the command; with pCmdUI, runs its update

@@ -25,7 +25,9 @@ QMessageBox::Icon IconFor(unsigned style) {
 
 }  // namespace
 
-void SetMessageBoxHandler(MessageBoxHandler handler) { Handler() = std::move(handler); }
+void SetMessageBoxHandler(MessageBoxHandler handler) {
+    Handler() = std::move(handler);
+}
 
 int AfxMessageBox(const QString& text, unsigned style) {
     if (Handler()) {
