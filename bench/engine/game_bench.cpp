@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -50,11 +51,9 @@ void BM_JudgeMiss(benchmark::State& state) {
 }
 BENCHMARK(BM_JudgeMiss);
 
-// Start, from the Space to the first question, against files of 1,000 and 10,000,000 lines:
-// the game reads only its first thousand lines, so both must cost the same.
-void BM_StartGame(benchmark::State& state) {
-    TempFolder folder;
-    WriteQuestionFile(folder / "q.txt", static_cast<std::size_t>(state.range(0)));
+// Start, from the Space to the first question, answering the only question untimed so that
+// the game is ready for the next start.
+void MeasureStarts(benchmark::State& state, const TempFolder& folder) {
     std::ofstream(folder / "info.ini", std::ios::binary) << "[QUESTION]\r\nMAX_Q=1\r\n";
     SilentFrontEnd frontEnd;
     CTypingGame game(frontEnd, [] { return 0u; }, {folder / "q.txt", folder / "info.ini"});
@@ -62,7 +61,6 @@ void BM_StartGame(benchmark::State& state) {
     for (auto _ : state) {
         game.OnTypingStart();
         state.PauseTiming();
-        // Answering the only question ends the game, ready for the next start.
         for (const char c : answer) {
             const std::uint32_t key = c == ' ' ? VK_SPACE : c >= 'a' ? c - 'a' + 'A' : c;
             game.PreTranslateMessage({WM_KEYDOWN, key});
@@ -71,6 +69,23 @@ void BM_StartGame(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
+
+// Files of 1,000 and 10,000,000 lines: the game reads only its first thousand lines, so both
+// must cost the same.
+void BM_StartGame(benchmark::State& state) {
+    TempFolder folder;
+    WriteQuestionFile(folder / "q.txt", static_cast<std::size_t>(state.range(0)));
+    MeasureStarts(state, folder);
+}
 BENCHMARK(BM_StartGame)->Arg(1000)->Arg(10000000)->Unit(benchmark::kMicrosecond);
+
+// The same thousand lines followed by a hole up to 10 GiB, which takes no disk.
+void BM_StartGameOnSparseTenGiB(benchmark::State& state) {
+    TempFolder folder;
+    WriteQuestionFile(folder / "q.txt", 1000);
+    std::filesystem::resize_file(folder / "q.txt", std::uintmax_t{10} << 30);
+    MeasureStarts(state, folder);
+}
+BENCHMARK(BM_StartGameOnSparseTenGiB)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
