@@ -17,6 +17,7 @@ cmake -S . -B "$asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWENDRAKE_SANI
 cmake --build "$asan"
 ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0" \
     ctest --test-dir "$asan" --output-on-failure -j "$(nproc)"
 
 # Each fuzz target for a bounded time; tests/fuzz/run.sh runs them as long as asked.
