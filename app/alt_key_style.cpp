@@ -1,6 +1,6 @@
 #include "app/alt_key_style.h"
 
-CAltKeyStyle::CAltKeyStyle() = default;
+CAltKeyStyle::CAltKeyStyle(const QString& baseStyle) : QProxyStyle(baseStyle) {}
 
 int CAltKeyStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                             QStyleHintReturn* returnData) const {

@@ -1,4 +1,5 @@
-// The application's style: the platform's default, except that Alt pressed and released on its
+// The application's style: the one Qt chose (the platform's default, or -style on the command
+// line), except that Alt pressed and released on its
 // own does not move the focus to the menu bar. That focus move would swallow the keys typed
 // after it, and Alt is an ordinary key in a game. Alt with a menu's letter still opens it.
 #pragma once
@@ -9,7 +10,8 @@ class CAltKeyStyle : public QProxyStyle {
     Q_OBJECT
 
   public:
-    CAltKeyStyle();
+    // The base style by its key, as QStyleFactory knows it.
+    explicit CAltKeyStyle(const QString& baseStyle);
 
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returnData) const override;

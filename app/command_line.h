@@ -1,8 +1,20 @@
-// The program's command line: --help, --version and at most one file name.
+// The program's command line: --help, --version, --data-dir and at most one file name, after
+// Qt's own options, which the application object takes for itself.
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
-// The file names on the command line. --help, --version and a malformed option print their
-// text and end the process here, so this runs before any window-system connection is made.
-QStringList ParseCommandLine(const QStringList& arguments);
+struct CCommandLineInfo {
+    QStringList files;
+    // The folder of the data files; empty for the current folder.
+    QString dataDir;
+};
+
+// The program's own arguments. --help, --version and a malformed option print their text and
+// end the process here, so this runs before any window-system connection is made.
+CCommandLineInfo ParseCommandLine(const QStringList& arguments);
+
+// The arguments without Qt's own options and their values (-platform offscreen, -style=fusion,
+// --display :1), which QApplication reads from the same command line.
+QStringList WithoutQtOptions(const QStringList& arguments);

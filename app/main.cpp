@@ -5,15 +5,16 @@
 #include "app/wendrake_app.h"
 
 int main(int argc, char* argv[]) {
-    QStringList files;
+    CCommandLineInfo commandLine;
     {
         // --help and --version must work without a display, which QApplication would need.
         QCoreApplication parsing(argc, argv);
-        files = ParseCommandLine(QCoreApplication::arguments());
+        commandLine = ParseCommandLine(QCoreApplication::arguments());
     }
+    // QApplication takes Qt's own options from the same arguments.
     QApplication application(argc, argv);
     CWendrakeApp app;
-    if (!app.InitInstance(files)) {
+    if (!app.InitInstance(commandLine)) {
         return 1;
     }
     return QApplication::exec();

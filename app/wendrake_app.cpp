@@ -3,10 +3,14 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 
 #include "app/alt_key_style.h"
 #include "app/app_icon.h"
+#include "app/data_folder.h"
 #include "app/main_frame.h"
 #include "app/wendrake_doc.h"
 #include "platform/message_box.h"
@@ -33,7 +37,8 @@ CWendrakeApp::CWendrakeApp(CTypingGame::RandomSource random, GamePaths paths)
 
 CWendrakeApp::~CWendrakeApp() = default;
 
-bool CWendrakeApp::InitInstance(const QStringList& files) {
+bool CWendrakeApp::InitInstance(const CCommandLineInfo& commandLine) {
+    const QStringList& files = commandLine.files;
     if (files.size() > 1) {
         PrintError(QStringLiteral("at most one file can be named"));
         return false;
@@ -50,9 +55,14 @@ bool CWendrakeApp::InitInstance(const QStringList& files) {
         }
         documentTitle = QFileInfo(files.front()).fileName();
     }
+    InstallQtTranslation();
+    // After the document, whose name is relative to the folder the program was started in.
+    if (!commandLine.dataDir.isEmpty()) {
+        EnterDataFolder(commandLine.dataDir);
+    }
 
     // The style goes to the application, which owns it from here.
-    QApplication::setStyle(new CAltKeyStyle);
+    QApplication::setStyle(new CAltKeyStyle(QApplication::style()->name()));
     QApplication::setWindowIcon(AppIcon());
     m_pMainWnd = std::make_unique<CMainFrame>(*m_pDocument, *this, m_random, m_paths);
     InitialUpdateFrame(documentTitle);
@@ -98,6 +108,25 @@ void CWendrakeApp::OnFileOpen() {
         return;
     }
     InitialUpdateFrame(QFileInfo(path).fileName());
+}
+
+void CWendrakeApp::InstallQtTranslation() {
+    m_pQtTranslator = std::make_unique<QTranslator>();
+    if (m_pQtTranslator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                              QStringLiteral("_"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(m_pQtTranslator.get());
+    }
+}
+
+void CWendrakeApp::EnterDataFolder(const QString& folder) {
+    const QString error = ::EnterDataFolder(folder, InstalledSampleQuestions());
+    if (!error.isEmpty()) {
+        AfxMessageBox(QStringLiteral("データフォルダ %1 を用意できません。\n%2\n"
+                                     "今のフォルダのファイルで始めます。")
+                          .arg(folder, error),
+                      MB_ICONWARNING);
+    }
 }
 
 void CWendrakeApp::InitialUpdateFrame(const QString& documentTitle) {

@@ -7,11 +7,13 @@
 #include <functional>
 #include <memory>
 
+#include "app/command_line.h"
 #include "engine/typing_game.h"
 #include "platform/command_target.h"
 
 class CMainFrame;
 class CWendrakeDoc;
+class QTranslator;
 class QWidget;
 
 class CWendrakeApp : public CCmdTarget {
@@ -29,7 +31,9 @@ class CWendrakeApp : public CCmdTarget {
 
     // Shows the main window. False when the program is to end at once: more than one file, or
     // a file that could not be opened, was named on the command line (said on standard error).
-    bool InitInstance(const QStringList& files);
+    // A data folder that cannot be made ready is said in a message box, and the game starts in
+    // the current folder.
+    bool InitInstance(const CCommandLineInfo& commandLine);
 
     bool OnCmdMsg(unsigned id, CCmdUI* pCmdUI) override;
 
@@ -44,10 +48,14 @@ class CWendrakeApp : public CCmdTarget {
     void OnFileOpen();
     // The view's initial update for the document now open under that title.
     void InitialUpdateFrame(const QString& documentTitle);
+    // Qt's own texts (standard buttons, the file dialog) in Japanese like the program's.
+    void InstallQtTranslation();
+    void EnterDataFolder(const QString& folder);
 
     CTypingGame::RandomSource m_random;
     GamePaths m_paths;
     FileChooser m_chooseFile;
+    std::unique_ptr<QTranslator> m_pQtTranslator;
     std::unique_ptr<CWendrakeDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pMainWnd;
 };

@@ -1,0 +1,32 @@
+# `cpack -G DEB` in the build folder makes wendrake_<version>_<arch>.deb of what `cmake --install`
+# installs, for a Debian desktop.
+set(CPACK_PACKAGE_NAME wendrake)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Wendrake developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "typing practice game with Japanese sentences")
+# Lines of at most 80 columns, as Debian's tools show them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "Wendrake shows a Japanese sentence and its romanised answer line, and"
+       "the player types the answer key by key; a wrong key is refused with a"
+       "beep. A game of twenty questions ends with a score sheet, a grade and a"
+       "top-five ranking kept between runs. The questions are a plain text file"
+       "that the game's own editor extends.")
+set(CPACK_PACKAGE_CONTACT "Wendrake developers <wendrake@wendrake.org>")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The screens draw with these fonts by name, and the beep's library is loaded when the first
+# tone plays, where shlibdeps cannot see it. Qt's own buttons and dialogs speak Japanese only
+# with its translations.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-liberation2, libpulse0")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+# Files installed by cmake are owned by whoever built them; the package gives them to root.
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+include(CPack)

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Builds the .deb with cpack, checks its control fields and files with dpkg-deb, runs lintian on
+# it, then unpacks it with dpkg -x and starts the unpacked program under Xvfb on a fresh data
+# folder: the folder gets the sample questions and a game starts on them.
+# Usage: package_test.sh <build folder> <version> <screen_probe binary>
+set -euo pipefail
+build=$(realpath "$1")
+version=$2
+screen_probe=$(realpath "$3")
+source_root=$(realpath "$(dirname "$0")/../..")
+source "$source_root/tests/e2e/x_session.sh"
+
+# The lintian warnings accepted, each with the reason; any other warning or any error fails.
+declare -A accepted_warnings=(
+)
+
+# Its own output folder, so that a run beside the install test shares no files with it.
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/cpack" >"$work/cpack.out" 2>&1 ||
+    fail "cpack failed: $(cat "$work/cpack.out")"
+deb=$work/cpack/wendrake_${version}_$(dpkg --print-architecture).deb
+[[ -f $deb ]] || fail "no $deb: $(ls "$work/cpack")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == wendrake ]] || fail "package name $(field Package)"
+[[ $(field Version) == "$version" ]] || fail "version $(field Version)"
+[[ $(field Section) == games ]] || fail "section $(field Section)"
+[[ -n $(field Maintainer) ]] || fail "no maintainer"
+depends=$(field Depends)
+# The fonts by name, and the libraries as shlibdeps found them.
+for package in fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2 libqt6widgets6 \
+    libpulse0 libc6; do
+    [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
+done
+
+dpkg-deb -c "$deb" | awk '{print $6}' >"$work/files"
+for file in ./usr/games/wendrake ./usr/share/applications/org.wendrake.Wendrake.desktop \
+    ./usr/share/metainfo/org.wendrake.Wendrake.metainfo.xml ./usr/share/man/man6/wendrake.6.gz \
+    ./usr/share/doc/wendrake/copyright ./usr/share/doc/wendrake/changelog.gz \
+    ./usr/share/wendrake/q.txt ./usr/share/icons/hicolor/scalable/apps/wendrake.svg \
+    ./usr/share/icons/hicolor/48x48/apps/wendrake.png; do
+    grep -qxF "$file" "$work/files" || fail "the package lacks $file"
+done
+
+# Root is warned against; the check runs the same either way.
+lintian --tag-display-limit 0 "$deb" 2>/dev/null >"$work/lintian.out" || true
+while read -r severity package tag rest; do
+    case $severity in
+        E:) fail "lintian error: $package $tag $rest" ;;
+        W:)
+            [[ -n ${accepted_warnings[$tag]+set} ]] ||
+                fail "lintian warning not accepted: $package $tag $rest"
+            ;;
+    esac
+done <"$work/lintian.out"
+
+root=$work/root
+dpkg -x "$deb" "$root"
+data=$work/fresh/player/wendrake
+start_game_server
+mkdir "$work/cwd"
+(cd "$work/cwd" && QT_QPA_PLATFORM=xcb exec "$root/usr/games/wendrake" --data-dir "$data" \
+    >"$work/game.out" 2>"$work/game.err") &
+child_pid=$!
+wait_until "the sample questions in the new data folder" cmp -s "$data/q.txt" \
+    "$source_root/res/q.txt"
+[[ $(stat -c %a "$data") == 700 ]] || fail "the data folder is not 0700"
+wait_until "the game window" find_window
+xdotool windowfocus "$window"
+wait_until "the focus on the game" has_focus
+press_space
+# A question of the sample in green, its answer line beneath it.
+wait_for_screen "a question of the sample" "$work/question.png" \
+    "1ec81e:50,0,800,45:100" "14c81e:50,50,800,95:100"
+[[ -z $(ls -A "$work/cwd") ]] || fail "the program wrote to its current folder: $(ls -A "$work/cwd")"
+echo "package: ok"
