@@ -14,11 +14,11 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
     packages+=(clang libclang-rt-14-dev)
 fi
-# Qt's own Japanese texts at run time; the scalable icon, the installed files' checks and the
-# Debian package in the tests.
-packages+=(qt6-translations-l10n)
+# Qt's own Japanese texts at run time and Qt's SVG reader for the icon check, which every
+# configuration builds; the installed files' checks and the Debian package in the tests.
+packages+=(qt6-translations-l10n qt6-svg-dev)
 if [ "${1:-}" = "--test" ]; then
-    packages+=(qt6-svg-dev desktop-file-utils appstream man-db groff-base dpkg-dev file lintian)
+    packages+=(desktop-file-utils appstream man-db groff-base dpkg-dev file lintian)
 fi
 
 missing=()

@@ -1,5 +1,9 @@
 // The command line of the real program, run as a child process in an empty folder.
+#include <sys/stat.h>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -19,7 +23,11 @@ struct CommandLineCase {
 
 class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {
   protected:
-    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        // A FIFO without a writer: opening it for reading the ordinary way waits for ever.
+        ASSERT_EQ(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("fifo"))), 0600), 0);
+    }
 
     void Start(const QStringList& arguments, bool needsDisplay = true) {
         m_process.setWorkingDirectory(m_dir.path());
@@ -63,7 +71,41 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"UnknownOption", {QStringLiteral("--bogus")}, 1, "", "bogus", false},
         CommandLineCase{"MissingFile", {QStringLiteral("missing.txt")}, 1, "", "missing.txt", true},
         CommandLineCase{"Folder", {QStringLiteral(".")}, 1, "", "cannot open", true},
-        CommandLineCase{"TwoFiles", {QStringLiteral("a"), QStringLiteral("b")}, 1, "", "", true}),
+        CommandLineCase{"TwoFiles", {QStringLiteral("a"), QStringLiteral("b")}, 1, "", "", true},
+        CommandLineCase{"Fifo", {QStringLiteral("fifo")}, 1, "", "not a regular file", true},
+        CommandLineCase{"Device", {QStringLiteral("/dev/null")}, 1, "", "not a regular file", true},
+        CommandLineCase{
+            "HelpNamesTheDataFolder", {QStringLiteral("--help")}, 0, "--data-dir <DIR>", "", false},
+        CommandLineCase{
+            "DataFolderWithoutItsName", {QStringLiteral("--data-dir")}, 1, "", "data-dir", false},
+        CommandLineCase{
+            "QtStyleBeforeOurs",
+            {QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--version")},
+            0,
+            "1.0.0.1",
+            "",
+            false},
+        CommandLineCase{"QtStyleWithEquals",
+                        {QStringLiteral("-style=fusion"), QStringLiteral("--version")},
+                        0,
+                        "1.0.0.1",
+                        "",
+                        false},
+        CommandLineCase{
+            "QtDisplayAndGeometry",
+            {QStringLiteral("-display"), QStringLiteral(":99"), QStringLiteral("--geometry"),
+             QStringLiteral("800x370+0+0"), QStringLiteral("--help")},
+            0,
+            "--data-dir",
+            "",
+            false},
+        CommandLineCase{"QtOptionThenAMissingFile",
+                        {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                         QStringLiteral("missing.txt")},
+                        1,
+                        "",
+                        "missing.txt",
+                        false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CommandLineTest, ReadableFileOpensTheWindow) {
@@ -77,4 +119,34 @@ TEST_F(CommandLineTest, ReadableFileOpensTheWindow) {
     EXPECT_EQ(m_process.state(), QProcess::Running);
     m_process.kill();
     m_process.waitForFinished(30000);
+}
+
+// The platform comes from the command line alone here, as a player would give it.
+TEST_F(CommandLineTest, QtPlatformOptionOpensTheWindow) {
+    Start({QStringLiteral("-platform"), QStringLiteral("offscreen")}, false);
+    EXPECT_FALSE(m_process.waitForFinished(2000)) << m_process.readAllStandardError().toStdString();
+    EXPECT_EQ(m_process.state(), QProcess::Running);
+    m_process.kill();
+    m_process.waitForFinished(30000);
+}
+
+// A relative data folder is taken from the folder the program was started in; that folder gets
+// nothing but the new folder, made for the owner alone, down to its parents.
+TEST_F(CommandLineTest, DataFolderIsCreatedWithItsParents) {
+    Start({QStringLiteral("--data-dir"), QStringLiteral("player/data")});
+    const QString data = m_dir.filePath(QStringLiteral("player/data"));
+    for (int waited = 0; waited < 300 && !QFileInfo(data).isDir(); ++waited) {
+        m_process.waitForFinished(100);
+    }
+    EXPECT_EQ(m_process.state(), QProcess::Running)
+        << m_process.readAllStandardError().toStdString();
+    m_process.kill();
+    m_process.waitForFinished(30000);
+    for (const QString& folder : {data, m_dir.filePath(QStringLiteral("player"))}) {
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(folder), &status), 0) << folder.toStdString();
+        EXPECT_EQ(status.st_mode & 07777, 0700u) << folder.toStdString();
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({QStringLiteral("fifo"), QStringLiteral("player")}));
 }
