@@ -1,14 +1,27 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. Exits non-zero on any failure.
+# Installs what is missing, builds, and runs every test. Exits non-zero on any failure, and ends
+# with what passed: a line for each stage, then the whole as "N passed, N failed".
 set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install_deps.sh --test
 
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
+# Runs one stage with its output kept for the summary; a failed stage ends the run there.
+stage() {
+    local name=$1
+    shift
+    if ! "$@" 2>&1 | tee "$logs/$name.log"; then
+        ./scripts/test_summary.sh "$logs"
+        exit 1
+    fi
+}
+
 build=build
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+stage release ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
 
 # The whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, leaks included;
 # the first report of either stops the test it is in.
@@ -18,7 +31,8 @@ cmake --build "$asan"
 ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0" \
-    ctest --test-dir "$asan" --output-on-failure -j "$(nproc)"
+    stage sanitizers ctest --test-dir "$asan" --output-on-failure -j "$(nproc)"
 
 # Each fuzz target for a bounded time; tests/fuzz/run.sh runs them as long as asked.
-./scripts/fuzz.sh 30
+stage fuzz ./scripts/fuzz.sh 30
+./scripts/test_summary.sh "$logs"
