@@ -14,11 +14,12 @@ packages=(
 if [ "${1:-}" = "--test" ]; then
     packages+=(clang libclang-rt-14-dev)
 fi
-# Qt's own Japanese texts at run time and Qt's SVG reader for the icon check, which every
-# configuration builds; the installed files' checks and the Debian package in the tests.
-packages+=(qt6-translations-l10n qt6-svg-dev)
+# Qt's own Japanese texts at run time, Qt's SVG reader for the icon check that every
+# configuration builds, and cpack's tools for the Debian package; the checks of the installed
+# files and of the package in the tests.
+packages+=(qt6-translations-l10n qt6-svg-dev dpkg-dev file)
 if [ "${1:-}" = "--test" ]; then
-    packages+=(desktop-file-utils appstream man-db groff-base dpkg-dev file lintian)
+    packages+=(desktop-file-utils appstream man-db groff-base lintian)
 fi
 
 missing=()
