@@ -19,6 +19,9 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 [[ -x $prefix/games/wendrake ]] || fail "no games/wendrake"
+# Every file that names the version names the program's own.
+version=$("$prefix/games/wendrake" --version | sed -n 's/^wendrake //p')
+[[ -n $version ]] || fail "no version from the installed program"
 cmp -s "$(dirname "$0")/../../res/q.txt" "$prefix/share/wendrake/q.txt" ||
     fail "no sample questions in share/wendrake"
 
@@ -53,6 +56,7 @@ appstreamcli validate --no-net "$metainfo" >"$prefix/appstream.out" 2>&1 ||
     { cat "$prefix/appstream.out" >&2; fail "appstreamcli refuses the metainfo"; }
 grep -qF '<launchable type="desktop-id">org.wendrake.Wendrake.desktop</launchable>' \
     "$metainfo" || fail "the metainfo does not launch the desktop entry"
+grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
 
 manual=$prefix/share/man/man6/wendrake.6.gz
 [[ -f $manual ]] || fail "no manual page"
@@ -65,6 +69,10 @@ for section in NAME SYNOPSIS OPTIONS KEYS FILES "EXIT STATUS" EXAMPLES; do
 done
 MANWIDTH=80 man -l "$manual" 2>/dev/null | grep -q -- "--data-dir" ||
     fail "the manual page does not describe --data-dir"
+zcat "$manual" | grep -q "^\.TH WENDRAKE 6 .* \"Wendrake $version\"" ||
+    fail "the manual page is not of version $version"
+zcat "$prefix/share/doc/wendrake/changelog.gz" | head -n 1 | grep -qF "wendrake ($version)" ||
+    fail "the changelog does not begin with version $version"
 
 [[ -f $prefix/share/doc/wendrake/copyright ]] || fail "no copyright file"
 head -n 1 "$prefix/share/doc/wendrake/copyright" |
