@@ -1,5 +1,7 @@
 // Ctrl+O: the open dialog first; a file that opens re-initialises the view like New, with the
 // file's name in the caption until the view replaces it.
+#include <sys/stat.h>
+
 #include <QFile>
 #include <QTest>
 
@@ -44,6 +46,8 @@ struct NoFileCase {
 class FileOpenRefusedTest : public AppTest, public ::testing::WithParamInterface<NoFileCase> {};
 
 TEST_P(FileOpenRefusedTest, LeavesEverythingAsItWas) {
+    // A FIFO without a writer, which an ordinary open would wait on for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(m_dir.filePath(QStringLiteral("fifo"))), 0600), 0);
     Launch(QuestionFile({{"q", "ab"}}), 2);
     ASSERT_TRUE(WaitForCaption(kKorivaneCaption));
     PressKey(kXKeySpace);
@@ -67,5 +71,6 @@ TEST_P(FileOpenRefusedTest, LeavesEverythingAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Choices, FileOpenRefusedTest,
                          ::testing::Values(NoFileCase{"Cancelled", QString(), 0},
-                                           NoFileCase{"Missing", QStringLiteral("gone.txt"), 1}),
+                                           NoFileCase{"Missing", QStringLiteral("gone.txt"), 1},
+                                           NoFileCase{"Fifo", QStringLiteral("fifo"), 1}),
                          [](const auto& info) { return std::string(info.param.name); });
