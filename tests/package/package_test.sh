@@ -25,6 +25,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Version) == "$version" ]] || fail "version $(field Version)"
 [[ $(field Section) == games ]] || fail "section $(field Section)"
 [[ -n $(field Maintainer) ]] || fail "no maintainer"
+[[ $(field Recommends) == *qt6-translations-l10n* ]] || fail "Qt's translations not recommended"
 depends=$(field Depends)
 # The fonts by name, and the libraries as shlibdeps found them.
 for package in fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2 libqt6widgets6 \
