@@ -58,7 +58,7 @@ bool CWendrakeApp::InitInstance(const CCommandLineInfo& commandLine) {
     InstallQtTranslation();
     // After the document, whose name is relative to the folder the program was started in.
     if (!commandLine.dataDir.isEmpty()) {
-        EnterDataFolder(commandLine.dataDir);
+        UseDataFolder(commandLine.dataDir);
     }
 
     // The style goes to the application, which owns it from here.
@@ -119,8 +119,8 @@ void CWendrakeApp::InstallQtTranslation() {
     }
 }
 
-void CWendrakeApp::EnterDataFolder(const QString& folder) {
-    const QString error = ::EnterDataFolder(folder, InstalledSampleQuestions());
+void CWendrakeApp::UseDataFolder(const QString& folder) {
+    const QString error = EnterDataFolder(folder, InstalledSampleQuestions());
     if (!error.isEmpty()) {
         AfxMessageBox(QStringLiteral("データフォルダ %1 を用意できません。\n%2\n"
                                      "今のフォルダのファイルで始めます。")

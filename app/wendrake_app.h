@@ -50,7 +50,8 @@ class CWendrakeApp : public CCmdTarget {
     void InitialUpdateFrame(const QString& documentTitle);
     // Qt's own texts (standard buttons, the file dialog) in Japanese like the program's.
     void InstallQtTranslation();
-    void EnterDataFolder(const QString& folder);
+    // Makes the folder the data folder, or says in a message box why it cannot be.
+    void UseDataFolder(const QString& folder);
 
     CTypingGame::RandomSource m_random;
     GamePaths m_paths;
