@@ -21,6 +21,12 @@ void CBackBuffer::Fit() {
         painter.drawImage(QPoint(0, 0), m_image);
     }
     m_image = std::move(image);
+    m_invalid = m_widget.rect();
+}
+
+void CBackBuffer::Invalidate() {
+    m_invalid = m_widget.rect();
+    m_widget.update();
 }
 
 void CBackBuffer::Present(const QRect& rect) {
@@ -33,8 +39,11 @@ void CBackBuffer::Present(const QRect& rect) {
     m_presenting = QRegion();
 }
 
-QRegion CBackBuffer::RequestedRegion(const QRegion& painted) const {
-    return painted.subtracted(m_presenting);
+QRegion CBackBuffer::TakeRequestedRegion(const QRegion& painted) {
+    // A part drawn and being presented counts as repainted, as drawing over a window does.
+    const QRegion requested = painted.intersected(m_invalid).subtracted(m_presenting);
+    m_invalid -= painted;
+    return requested;
 }
 
 void CBackBuffer::PaintOnto(QPainter& painter, const QRegion& region) const {

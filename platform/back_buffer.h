@@ -2,9 +2,11 @@
 // drawing goes into an image of the widget's size in device pixels and is shown at once.
 //
 // Does: show a drawn rectangle straight away by a synchronous repaint; keep what was drawn until
-// something is drawn over it; tell the paint event which part of it the window system asked for,
-// so that only that part runs the widget's own repaint code.
-// Does not: draw anything itself, or run any event but the repaint it asks for.
+// something is drawn over it; keep the region that needs the widget's own repaint code (all of it
+// at first, after a size change and when invalidated) and hand it to the next paint event. Every
+// other paint event, Qt's own re-renders among them, only shows the picture already drawn.
+// Does not: draw anything itself, run any event but the repaint it asks for, or watch the window
+// system's mapping (CMapWatcher does).
 #pragma once
 
 #include <QImage>
@@ -25,14 +27,18 @@ class CBackBuffer {
     const QImage& Image() const { return m_image; }
 
     // Follows the widget's size and device pixel ratio, keeping what was drawn; new parts are
-    // black.
+    // black. A change of size leaves the whole widget to its repaint code.
     void Fit();
+
+    // Leaves the whole widget to its repaint code at the next paint event, and asks for one.
+    void Invalidate();
 
     // Shows the rectangle (widget coordinates) now, without the widget's repaint code.
     void Present(const QRect& rect);
 
-    // Of the region a paint event covers, the part that the window system asked for.
-    QRegion RequestedRegion(const QRegion& painted) const;
+    // Of the region a paint event covers, the part that needs the widget's repaint code; the
+    // whole region counts as painted afterwards.
+    QRegion TakeRequestedRegion(const QRegion& painted);
 
     // Copies the buffer onto the widget for its paint event.
     void PaintOnto(QPainter& painter, const QRegion& region) const;
@@ -41,4 +47,5 @@ class CBackBuffer {
     QWidget& m_widget;
     QImage m_image;
     QRegion m_presenting;
+    QRegion m_invalid;
 };

@@ -11,6 +11,7 @@
 #include "platform/cp932_codec.h"
 #include "platform/device_context.h"
 #include "platform/key_translation.h"
+#include "platform/map_watcher.h"
 #include "platform/message_box.h"
 #include "platform/window_timer.h"
 #include "res/resource.h"
@@ -37,10 +38,13 @@ struct CWendrakeView::Private {
     Private(CWendrakeView& view, IParentFrame& parentFrame)
         : m_frame(parentFrame),
           m_buffer(view),
+          m_mapWatcher(view, [this] { m_buffer.Invalidate(); }),
           m_timer([&view](unsigned id) { view.OnTimer(id); }) {}
 
     IParentFrame& m_frame;
     CBackBuffer m_buffer;
+    // A window that comes back on screen is repainted, as the window system repaints it.
+    CMapWatcher m_mapWatcher;
     CWindowTimer m_timer;
     std::unique_ptr<CFramePlacement> m_pPlacement;
     BeepFunction m_beep = [](int frequency, int durationMs) { ::Beep(frequency, durationMs); };
@@ -72,7 +76,7 @@ void CWendrakeView::OnInitialUpdate() {
     }
     d->m_pPlacement->Place();
     // The frame is moved with repainting, which brings the idle screen (or black mid-game).
-    update();
+    d->m_buffer.Invalidate();
     d->m_timer.SetTimer(TIMER_TITLE, kTitleDelayMs);
 }
 
@@ -130,7 +134,7 @@ void CWendrakeView::JudgeKey(QKeyEvent& event) {
 
 void CWendrakeView::paintEvent(QPaintEvent* event) {
     d->m_buffer.Fit();
-    const QRegion requested = d->m_buffer.RequestedRegion(event->region());
+    const QRegion requested = d->m_buffer.TakeRequestedRegion(event->region());
     if (!requested.isEmpty()) {
         CDC dc(d->m_buffer, requested);
         OnDraw(dc);

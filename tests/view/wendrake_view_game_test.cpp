@@ -9,7 +9,6 @@ namespace {
 const QPoint kQuestionAt(50, 0);
 const QPoint kAnswerAt(50, 50);
 const QPoint kTypedAt(50, 100);
-const QPoint kPromptAt(280, 100);
 const CRect kClear{0, 0, 1000, 1000};
 
 class ViewGameTest : public ViewFixture {};
@@ -245,35 +244,6 @@ TEST_F(ViewGameTest, ClockLineAppearsOnTheFirstTickWithTheFullCount) {
 
     ASSERT_TRUE(QTest::qWaitFor([this] { return Record().m_fTime > 0.25f; }, 5000));
     EXPECT_TRUE(HasInk(QRect(100, 200, 200, 17), IsWhiteInk));
-}
-
-TEST_F(ViewGameTest, RepaintMidGameIsBlackWithoutThePromptAndAfterTheGameShowsIt) {
-    StartView({{"問い", "ab"}}, 1);
-    ASSERT_FALSE(HasFatalFailure());
-    PressSpace();
-    Type("a");
-    ASSERT_TRUE(HasInk(QRect(50, 0, 150, 40), IsGreenInk));
-    m_calls.clear();
-
-    View().repaint();
-    EXPECT_EQ(CountFills(CRect{0, 0, View().width(), View().height()}), 1);
-    EXPECT_TRUE(Texts().empty());
-    EXPECT_FALSE(HasInk(View().rect(), IsGreenInk));
-    EXPECT_FALSE(HasInk(View().rect(), IsBlueInk));
-    EXPECT_FALSE(HasInk(View().rect(), IsWhiteInk));
-
-    Type("b");
-    PressEnter();
-    ASSERT_EQ(Record().m_bPlaying, 0);
-    ASSERT_TRUE(HasInk(QRect(0, 0, 150, 30), IsRedInk));
-    m_calls.clear();
-
-    View().repaint();
-    ASSERT_TRUE(LastTextAt(kPromptAt));
-    EXPECT_EQ(LastTextAt(kPromptAt)->text, QStringLiteral("スペース キーで START"));
-    EXPECT_EQ(LastTextAt(kPromptAt)->textColor, 0x00FFFFFFu);
-    EXPECT_TRUE(HasInk(QRect(280, 100, 200, 17), IsWhiteInk));
-    EXPECT_FALSE(HasInk(QRect(0, 0, 150, 30), IsRedInk));
 }
 
 }  // namespace
