@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libpulse-dev pulseaudio pulseaudio-utils sox
     fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2
-    xvfb xdotool x11-xkb-utils x11-utils libxcb1-dev
+    xvfb xdotool x11-xkb-utils x11-utils libxcb1-dev openbox
 )
 if [ "${1:-}" = "--test" ]; then
     packages+=(clang libclang-rt-14-dev)
