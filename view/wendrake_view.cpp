@@ -10,6 +10,7 @@
 #include "platform/beep.h"
 #include "platform/cp932_codec.h"
 #include "platform/device_context.h"
+#include "platform/key_press_queue.h"
 #include "platform/key_translation.h"
 #include "platform/map_watcher.h"
 #include "platform/message_box.h"
@@ -39,12 +40,15 @@ struct CWendrakeView::Private {
         : m_frame(parentFrame),
           m_buffer(view),
           m_mapWatcher(view, [this] { m_buffer.Invalidate(); }),
+          m_keys([&view](const QKeyEvent& press) { view.JudgeKey(press); }),
           m_timer([&view](unsigned id) { view.OnTimer(id); }) {}
 
     IParentFrame& m_frame;
     CBackBuffer m_buffer;
     // A window that comes back on screen is repainted, as the window system repaints it.
     CMapWatcher m_mapWatcher;
+    // Auto-repeats that pile up while a beep holds the thread are folded, not judged one by one.
+    CKeyPressQueue m_keys;
     CWindowTimer m_timer;
     std::unique_ptr<CFramePlacement> m_pPlacement;
     BeepFunction m_beep = [](int frequency, int durationMs) { ::Beep(frequency, durationMs); };
@@ -116,7 +120,8 @@ bool CWendrakeView::event(QEvent* event) {
             break;
         case QEvent::KeyPress:
             // Judged before QWidget::event, whose focus handling would take Tab and Backtab.
-            JudgeKey(*static_cast<QKeyEvent*>(event));
+            d->m_keys.Receive(*static_cast<QKeyEvent*>(event));
+            event->accept();
             return true;
         default:
             break;
@@ -124,12 +129,11 @@ bool CWendrakeView::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void CWendrakeView::JudgeKey(QKeyEvent& event) {
+void CWendrakeView::JudgeKey(const QKeyEvent& event) {
     const KeyMessage msg = KeyMessageFromEvent(event);
     d->m_bShiftDown = event.modifiers().testFlag(Qt::ShiftModifier);
     m_game->PreTranslateMessage(msg);
     d->m_frame.PreTranslateMessage(msg, event.modifiers());
-    event.accept();
 }
 
 void CWendrakeView::paintEvent(QPaintEvent* event) {

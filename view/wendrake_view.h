@@ -55,7 +55,7 @@ class CWendrakeView : public QWidget, public CCmdTarget, private IGameFrontEnd {
   private:
     void OnTimer(unsigned nIDEvent);
     void OnDraw(CDC& dc);
-    void JudgeKey(QKeyEvent& event);
+    void JudgeKey(const QKeyEvent& event);
     CRect ClientRect() const;
 
     void DrawTransition() override;

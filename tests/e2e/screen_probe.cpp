@@ -1,9 +1,14 @@
 // Takes a picture of one X window and counts the pixels of given colours in given rectangles of
-// the game view, which starts at the first black row below the menu bar.
+// the game view, which starts at the first black row below the menu bar; or reads a number that
+// the view drew after a known text.
 // Usage: screen_probe WINDOW_ID OUT.png [RRGGBB:LEFT,TOP,RIGHT,BOTTOM:MIN[:MAX] ...]
-// Prints one line per probe and exits 1 when a count is outside its bounds, 2 on bad use.
+//        [read=RRGGBB:LEFT,TOP:TENTHS:FACE:TEXT:MAX ...]
+// Prints one line per probe (a read prints the number) and exits 1 when a count is outside its
+// bounds or no number from 0 to MAX matches the picture, 2 on bad use.
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
@@ -11,6 +16,8 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+
+#include "platform/point_font.h"
 
 namespace {
 
@@ -70,6 +77,73 @@ long Count(const QImage& image, int viewTop, const Probe& probe) {
     return count;
 }
 
+struct NumberProbe {
+    QRgb colour;
+    QPoint at;
+    QFont font;
+    QString text;
+    int max;
+};
+
+std::optional<NumberProbe> ParseNumberProbe(const QString& spec) {
+    const QStringList parts = spec.split(':');
+    if (parts.size() != 6) {
+        return std::nullopt;
+    }
+    bool ok = true;
+    NumberProbe probe{};
+    probe.colour = parts[0].toUInt(&ok, 16) | 0xFF000000u;
+    const QStringList corner = parts[1].split(',');
+    if (!ok || corner.size() != 2) {
+        return std::nullopt;
+    }
+    probe.at = QPoint(corner[0].toInt(&ok), 0);
+    probe.at.setY(ok ? corner[1].toInt(&ok) : 0);
+    const int tenths = ok ? parts[2].toInt(&ok) : 0;
+    probe.font = CreatePointFont(tenths, parts[3]);
+    probe.text = parts[4];
+    probe.max = ok ? parts[5].toInt(&ok) : 0;
+    if (!ok) {
+        return std::nullopt;
+    }
+    return probe;
+}
+
+// Draws every candidate as the view draws it, in the same font on black, and takes the one whose
+// pixels differ least from the picture's; exact when mismatch is 0.
+int ReadNumber(const QImage& image, int viewTop, const NumberProbe& probe, long& mismatch) {
+    const QFontMetrics metrics(probe.font);
+    const QPoint origin = probe.at + QPoint(0, viewTop);
+    const QRect cell(origin,
+                     QSize(metrics.horizontalAdvance(probe.text + QString::number(probe.max) +
+                                                     QStringLiteral("00")),
+                           metrics.height()));
+    const QRect area = cell.intersected(image.rect());
+    int best = -1;
+    mismatch = std::numeric_limits<long>::max();
+    for (int number = 0; number <= probe.max; ++number) {
+        QImage drawn(image.size(), QImage::Format_RGB32);
+        drawn.fill(Qt::black);
+        QPainter painter(&drawn);
+        painter.setFont(probe.font);
+        painter.setPen(QColor::fromRgb(probe.colour));
+        painter.drawText(origin + QPoint(0, metrics.ascent()),
+                         probe.text + QString::number(number));
+        painter.end();
+        long differing = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                differing += (drawn.pixel(x, y) & 0xFFFFFF) != (image.pixel(x, y) & 0xFFFFFF);
+            }
+        }
+        if (differing < mismatch) {
+            mismatch = differing;
+            best = number;
+        }
+    }
+    return best;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -96,6 +170,20 @@ int main(int argc, char* argv[]) {
     std::printf("window %dx%d view_top %d\n", image.width(), image.height(), viewTop);
     int status = 0;
     for (int i = 3; i < args.size(); ++i) {
+        if (args[i].startsWith(QStringLiteral("read="))) {
+            const std::optional<NumberProbe> probe = ParseNumberProbe(args[i].mid(5));
+            if (!probe) {
+                std::fprintf(stderr, "screen_probe: bad read %s\n", qPrintable(args[i]));
+                return 2;
+            }
+            long mismatch = 0;
+            const int number = ReadNumber(image, viewTop, *probe, mismatch);
+            std::printf("read %d mismatch %ld\n", number, mismatch);
+            if (mismatch != 0) {
+                status = 1;
+            }
+            continue;
+        }
         const std::optional<Probe> probe = ParseProbe(args[i]);
         if (!probe) {
             std::fprintf(stderr, "screen_probe: bad probe %s\n", qPrintable(args[i]));
