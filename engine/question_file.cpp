@@ -53,6 +53,8 @@ QuestionLoad LoadQuestionLines(const std::filesystem::path& path, std::size_t ma
     std::vector<char> chunk(kReadChunk);
     std::string line;
     bool lineOpen = false;  // bytes of a line without its line end have been seen
+    // The finished lines so far, each with the string that holds it.
+    std::size_t keptBytes = 0;
     while (load.lines.size() < maxLines) {
         const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());
         if (std::ferror(file.get())) {
@@ -68,8 +70,9 @@ QuestionLoad LoadQuestionLines(const std::filesystem::path& path, std::size_t ma
         while (cursor < end && load.lines.size() < maxLines) {
             const char* lf = static_cast<const char*>(std::memchr(cursor, '\n', end - cursor));
             const char* const pieceEnd = lf == nullptr ? end : lf;
-            if (line.size() + static_cast<std::size_t>(pieceEnd - cursor) > kMaxLineBytes) {
-                load.status = LoadStatus::LineTooLong;
+            const std::size_t lineBytes = line.size() + static_cast<std::size_t>(pieceEnd - cursor);
+            if (keptBytes + lineBytes + kLineOverheadBytes > kMaxLoadBytes) {
+                load.status = LoadStatus::LoadTooLarge;
                 load.lines.clear();
                 return load;
             }
@@ -79,6 +82,7 @@ QuestionLoad LoadQuestionLines(const std::filesystem::path& path, std::size_t ma
                 break;
             }
             line.append(cursor, lf);
+            keptBytes += lineBytes + kLineOverheadBytes;
             FinishLine(line, load.lines);
             lineOpen = false;
             cursor = lf + 1;

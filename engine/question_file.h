@@ -11,12 +11,15 @@
 
 inline constexpr std::size_t kGameLineCapacity = 1000;
 inline constexpr std::size_t kUnlimitedLines = std::numeric_limits<std::size_t>::max();
-// A longer line cannot be a question anyone types; refusing it keeps a huge file without line
-// ends (a sparse or corrupt one) from taking all memory.
-inline constexpr std::size_t kMaxLineBytes = std::size_t{128} << 20;
+// No one types questions of more bytes than this; refusing a load of more keeps a huge file
+// without line ends (a sparse or corrupt one), or many long lines, from taking all memory. The
+// lines of one load count together, each with the string that holds it.
+inline constexpr std::size_t kMaxLoadBytes = std::size_t{128} << 20;
+inline constexpr std::size_t kLineOverheadBytes = sizeof(std::string);
 
-// LineTooLong: a line of more than kMaxLineBytes bytes; no line is kept.
-enum class LoadStatus { Ok, CannotOpen, ReadError, LineTooLong };
+// LoadTooLarge: the lines read, or one of them alone, need more than kMaxLoadBytes; no line is
+// kept.
+enum class LoadStatus { Ok, CannotOpen, ReadError, LoadTooLarge };
 
 struct QuestionLoad {
     LoadStatus status = LoadStatus::CannotOpen;

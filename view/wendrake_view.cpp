@@ -8,7 +8,7 @@
 
 #include "platform/back_buffer.h"
 #include "platform/beep.h"
-#include "platform/cp932_codec.h"
+#include "platform/cp932_prefix.h"
 #include "platform/device_context.h"
 #include "platform/key_press_queue.h"
 #include "platform/key_translation.h"
@@ -25,6 +25,11 @@ namespace {
 constexpr int kClockPeriodMs = 100;
 constexpr int kTitleDelayMs = 10;
 constexpr std::chrono::milliseconds kTransitionDuration(250);
+// More than a line of the view holds at 30 point even in its narrowest glyphs: a line may be many
+// megabytes long, and drawing all of it would hold the window for seconds.
+constexpr std::size_t kShownChars = 256;
+// Window managers show a caption's first words; the window system refuses a request of megabytes.
+constexpr std::size_t kCaptionChars = 256;
 
 CTypingGame::RandomSource TimeSeededRandom() {
     using Engine = std::minstd_rand;
@@ -183,10 +188,13 @@ void CWendrakeView::DrawTransition() {
 void CWendrakeView::DrawQuestion() {
     const std::string& question = m_game->QuestionLine();
     const std::string& answer = m_game->AnswerLine();
+    QString caption = Cp932PrefixToUnicode(question, kCaptionChars) + ' ' +
+                      Cp932PrefixToUnicode(answer, kCaptionChars);
+    caption.truncate(static_cast<qsizetype>(kCaptionChars));
     CDC dc(d->m_buffer);
-    DrawQuestionLine(dc, Cp932ToUnicode(question));
-    window()->setWindowTitle(Cp932ToUnicode(question + ' ' + answer));
-    DrawAnswerLine(dc, Cp932ToUnicode(answer));
+    DrawQuestionLine(dc, Cp932PrefixToUnicode(question, kShownChars));
+    window()->setWindowTitle(caption);
+    DrawAnswerLine(dc, Cp932PrefixToUnicode(answer, kShownChars));
 }
 
 void CWendrakeView::DrawClock() {
@@ -197,7 +205,7 @@ void CWendrakeView::DrawClock() {
 
 void CWendrakeView::DrawTyped(const std::string& typed, bool miss) {
     CDC dc(d->m_buffer);
-    DrawTypedText(dc, Cp932ToUnicode(typed), miss);
+    DrawTypedText(dc, Cp932PrefixToUnicode(typed, kShownChars), miss);
 }
 
 void CWendrakeView::ShowResult(const ScoreSheet& sheet) {

@@ -10,7 +10,8 @@ repetitions=${STARTUP_REPETITIONS:-9}
 if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
-cmake --build "$build" --target wendrake screen_probe bare_window startup_probe key_bench >/dev/null
+cmake --build "$build" --target wendrake screen_probe bare_window startup_probe key_bench \
+    long_line_bench >/dev/null
 
 wendrake=$build/wendrake
 screen_probe=$build/screen_probe
@@ -73,6 +74,9 @@ done
 offscreen_key=$(QT_QPA_PLATFORM=offscreen "$build/key_bench" 2>>"$work/key_bench.err")
 xcb_key=$("$build/key_bench" 2>>"$work/key_bench.err")
 key_figure() { awk -v k="$2" '{ for (i = 1; i < NF; i++) if ($i == k) print $(i + 1) }' <<<"$1"; }
+# --- The longest question pair a load accepts, on the X server.
+long_question_line=$("$build/long_line_bench" question 2>>"$work/long_line_bench.err")
+long_answer_line=$("$build/long_line_bench" answer 2>>"$work/long_line_bench.err")
 
 # --- The real game, typed with xdotool.
 white=ffffff red=ff0000 green=00ff00 question_green=1ec81e answer_green=14c81e
@@ -151,6 +155,15 @@ printf '%-60s %13s\n' "Per key, in process, offscreen (1000 keys): CPU / wall, u
     "$(key_figure "$offscreen_key" cpu_us_per_key) / $(key_figure "$offscreen_key" wall_us_per_key)"
 printf '%-60s %13s\n' "Per key, in process, on Xvfb (1000 keys): CPU / wall, us" \
     "$(key_figure "$xcb_key" cpu_us_per_key) / $(key_figure "$xcb_key" wall_us_per_key)"
+for which in question answer; do
+    figures=long_${which}_line
+    printf '%-60s %13s\n' "Longest $which line ($(key_figure "${!figures}" line_bytes) B): start, ms" \
+        "$(key_figure "${!figures}" start_ms)"
+    printf '%-60s %13s\n' "Longest $which line: first key, us / peak RSS, KB" \
+        "$(key_figure "${!figures}" first_key_us) / $(key_figure "${!figures}" peak_rss_kb)"
+done
+printf '%-60s %13s\n' "Longest answer line: an Enter before its end, ms" \
+    "$(key_figure "$long_answer_line" enter_ms)"
 printf '%-60s %13s\n' "CPU per key, xdotool, whole game ($long_keys keys, ${long_s} s), us" \
     "$(per_key "$long_cpu" "$long_keys")"
 printf '%-60s %13s\n' "CPU per key, xdotool, keys alone (less questions, clock), us" \

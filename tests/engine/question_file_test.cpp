@@ -3,6 +3,8 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,77 @@ TEST_F(QuestionFile, MissingFileCannotOpenAndAFolderIsAReadError) {
     EXPECT_EQ(load.status, LoadStatus::ReadError);
     EXPECT_TRUE(load.lines.empty());
 }
+
+// Files at the limit of one load: a line by itself, and all the lines a load keeps together,
+// each counted with the string that holds it.
+struct BudgetCase {
+    const char* name;
+    std::function<std::string()> bytes;
+    std::size_t maxLines;
+    LoadStatus status;
+    std::size_t lines;
+};
+
+void PrintTo(const BudgetCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class QuestionLoadBudget : public testing::TestWithParam<BudgetCase> {
+  protected:
+    TempFolder folder;
+};
+
+TEST_P(QuestionLoadBudget, RefusesALoadOverItAsAWhole) {
+    const BudgetCase& c = GetParam();
+    WriteBytes(folder / "q.txt", c.bytes());
+    const QuestionLoad load = LoadQuestionLines(folder / "q.txt", c.maxLines);
+    EXPECT_EQ(load.status, c.status);
+    EXPECT_EQ(load.lines.size(), c.lines);
+}
+
+constexpr std::size_t kLongestLine = kMaxLoadBytes - kLineOverheadBytes;
+
+std::string ShortLines(std::size_t count) {
+    std::string bytes;
+    for (std::size_t i = 0; i < count; ++i) {
+        bytes += "q\n";
+    }
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, QuestionLoadBudget,
+    testing::Values(
+        BudgetCase{"OneLineFillingTheBudget", [] { return std::string(kLongestLine, 'x') + "\n"; },
+                   kGameLineCapacity, LoadStatus::Ok, 1},
+        BudgetCase{"OneLineOverTheBudget", [] { return std::string(kLongestLine + 1, 'x'); },
+                   kGameLineCapacity, LoadStatus::LoadTooLarge, 0},
+        BudgetCase{"TwoHalfBudgetLines",
+                   [] { return std::string(2, 'q') + "\n" + std::string(kLongestLine - 2, 'x'); },
+                   kGameLineCapacity, LoadStatus::LoadTooLarge, 0},
+        BudgetCase{"TwoLinesOfHalfTheBudget",
+                   [] {
+                       const std::string half(kMaxLoadBytes / 2, 'x');
+                       return half + "\n" + half + "\n";
+                   },
+                   kGameLineCapacity, LoadStatus::LoadTooLarge, 0},
+        BudgetCase{"EmptyLinesCountTheirStrings",
+                   [] { return std::string(kMaxLoadBytes / kLineOverheadBytes + 1, '\n'); },
+                   kUnlimitedLines, LoadStatus::LoadTooLarge, 0},
+        // The game stops at its thousand lines, before the long lines that the editor reads.
+        BudgetCase{"LongLinesAfterTheGamesLines",
+                   [] {
+                       const std::string half(kMaxLoadBytes / 2, 'x');
+                       return ShortLines(kGameLineCapacity) + half + "\n" + half + "\n";
+                   },
+                   kGameLineCapacity, LoadStatus::Ok, kGameLineCapacity},
+        BudgetCase{"LongLinesAfterTheGamesLinesInTheEditor",
+                   [] {
+                       const std::string half(kMaxLoadBytes / 2, 'x');
+                       return ShortLines(kGameLineCapacity) + half + "\n" + half + "\n";
+                   },
+                   kUnlimitedLines, LoadStatus::LoadTooLarge, 0}),
+    [](const testing::TestParamInfo<BudgetCase>& info) { return std::string(info.param.name); });
 
 struct AppendCase {
     const char* name;
