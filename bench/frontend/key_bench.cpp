@@ -7,18 +7,12 @@
 // the Enters and the questions they bring are not.
 // Prints "cpu_us_per_key <us> wall_us_per_key <us> keys <n>".
 #include <QApplication>
-#include <QKeyEvent>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QWindow>
-#include <chrono>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <string_view>
 
-#include "app/main_frame.h"
-#include "app/wendrake_app.h"
+#include "bench/frontend/in_process_game.h"
 #include "view/wendrake_view.h"
 
 namespace {
@@ -26,9 +20,6 @@ namespace {
 constexpr int kQuestions = 25;
 constexpr std::string_view kAnswer = "pack my box with five dozen liquor jugs.";
 static_assert(kAnswer.size() == 40);
-
-constexpr int kXKeySpace = 65;
-constexpr int kXKeyReturn = 36;
 
 // The X keycode of a key of the main keyboard, row by row from the keycode of its first key.
 int XKeycodeFor(char c) {
@@ -46,21 +37,6 @@ int XKeycodeFor(char c) {
     return kXKeySpace;
 }
 
-void PressKey(QWindow& window, int xKeycode) {
-    // The view reads the scan code alone, as it does from a real keyboard.
-    for (const QEvent::Type type :
-         {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, Qt::Key_unknown, Qt::NoModifier, xKeycode, 0, 0);
-        QCoreApplication::sendEvent(&window, &event);
-    }
-}
-
-double Seconds(clockid_t clock) {
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
-
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -72,21 +48,13 @@ int main(int argc, char* argv[]) {
     std::ofstream(paths.settings, std::ios::binary)
         << "[QUESTION]\r\nMAX_Q=" << kQuestions << "\r\n";
 
-    CWendrakeApp app([] { return 0u; }, paths);
-    if (!app.InitInstance({})) {
+    CInProcessGame game(paths);
+    if (!game.Start("key_bench")) {
         return 1;
     }
-    CMainFrame& frame = *app.MainFrame();
-    CWendrakeView& view = frame.View();
-    view.SetBeepFunction([](int, int) {});
-    view.SetTransitionDuration(std::chrono::milliseconds(0));
-    if (!QTest::qWaitForWindowExposed(&frame)) {
-        std::fprintf(stderr, "key_bench: the window was never shown\n");
-        return 1;
-    }
-    QWindow& window = *frame.windowHandle();
+    CWendrakeView& view = game.View();
 
-    PressKey(window, kXKeySpace);
+    game.PressKey(kXKeySpace);
     double cpu = 0;
     double wall = 0;
     int keys = 0;
@@ -95,12 +63,12 @@ int main(int argc, char* argv[]) {
         const double cpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
         const double wallStart = Seconds(CLOCK_MONOTONIC);
         for (const char c : kAnswer) {
-            PressKey(window, XKeycodeFor(c));
+            game.PressKey(XKeycodeFor(c));
         }
         cpu += Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
         wall += Seconds(CLOCK_MONOTONIC) - wallStart;
         keys += static_cast<int>(kAnswer.size());
-        PressKey(window, kXKeyReturn);
+        game.PressKey(kXKeyReturn);
     }
     // Every key a hit and the game over: anything else would have timed another path.
     const GameRecord& record = view.Game().Record();

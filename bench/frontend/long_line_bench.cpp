@@ -8,43 +8,23 @@
 // Usage: long_line_bench question|answer
 // Prints "line_bytes <n> start_ms <ms> first_key_us <us> enter_ms <ms> peak_rss_kb <kb>".
 #include <QApplication>
-#include <QKeyEvent>
 #include <QTemporaryDir>
-#include <QTest>
-#include <QWindow>
+#include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <string>
 #include <string_view>
 
 #include <sys/resource.h>
 
-#include "app/main_frame.h"
-#include "app/wendrake_app.h"
+#include "bench/frontend/in_process_game.h"
 #include "engine/question_file.h"
 #include "view/wendrake_view.h"
 
 namespace {
 
-constexpr int kXKeySpace = 65;
-constexpr int kXKeyReturn = 36;
 constexpr int kXKeyA = 38;
 constexpr std::string_view kShortLine = "a";
-
-void PressKey(QWindow& window, int xKeycode) {
-    for (const QEvent::Type type :
-         {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent event(type, Qt::Key_unknown, Qt::NoModifier, xKeycode, 0, 0);
-        QCoreApplication::sendEvent(&window, &event);
-    }
-}
-
-double Seconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
-}
 
 // Written in pieces, so the bench's own memory stays small. CR LF line ends, as the editor
 // writes them; each CR counts towards its line.
@@ -85,42 +65,33 @@ int main(int argc, char* argv[]) {
     }
     std::ofstream(paths.settings, std::ios::binary) << "[QUESTION]\r\nMAX_Q=1\r\n";
 
-    CWendrakeApp app([] { return 0u; }, paths);
-    if (!app.InitInstance({})) {
+    CInProcessGame game(paths);
+    if (!game.Start("long_line_bench")) {
         return 1;
     }
-    CMainFrame& frame = *app.MainFrame();
-    CWendrakeView& view = frame.View();
-    view.SetBeepFunction([](int, int) {});
-    view.SetTransitionDuration(std::chrono::milliseconds(0));
-    if (!QTest::qWaitForWindowExposed(&frame)) {
-        std::fprintf(stderr, "long_line_bench: the window was never shown\n");
-        return 1;
-    }
-    QWindow& window = *frame.windowHandle();
     QCoreApplication::processEvents();
 
-    const double startAt = Seconds();
-    PressKey(window, kXKeySpace);
-    const double started = Seconds();
-    const GameRecord& record = view.Game().Record();
+    const double startAt = Seconds(CLOCK_MONOTONIC);
+    game.PressKey(kXKeySpace);
+    const double started = Seconds(CLOCK_MONOTONIC);
+    const GameRecord& record = game.View().Game().Record();
     if (!record.m_bPlaying) {
         std::fprintf(stderr, "long_line_bench: the game did not start\n");
         return 1;
     }
     QCoreApplication::processEvents();
-    const double keyAt = Seconds();
-    PressKey(window, kXKeyA);
-    const double keyed = Seconds();
+    const double keyAt = Seconds(CLOCK_MONOTONIC);
+    game.PressKey(kXKeyA);
+    const double keyed = Seconds(CLOCK_MONOTONIC);
     if (record.m_nHit != 1) {
         std::fprintf(stderr, "long_line_bench: the first key was not a hit\n");
         return 1;
     }
     double enterMs = 0;
     if (which == "answer") {
-        const double enterAt = Seconds();
-        PressKey(window, kXKeyReturn);
-        enterMs = (Seconds() - enterAt) * 1e3;
+        const double enterAt = Seconds(CLOCK_MONOTONIC);
+        game.PressKey(kXKeyReturn);
+        enterMs = (Seconds(CLOCK_MONOTONIC) - enterAt) * 1e3;
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

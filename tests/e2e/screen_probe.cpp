@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <limits>
 #include <optional>
+#include <vector>
 
 #include "platform/point_font.h"
 
@@ -28,23 +29,45 @@ struct Probe {
     long max;
 };
 
+// A colour as RRGGBB, opaque.
+std::optional<QRgb> ParseColour(const QString& text) {
+    bool ok = false;
+    const QRgb colour = text.toUInt(&ok, 16) | 0xFF000000u;
+    return ok ? std::optional<QRgb>(colour) : std::nullopt;
+}
+
+// Exactly count whole numbers separated by commas.
+std::optional<std::vector<int>> ParseNumbers(const QString& text, int count) {
+    const QStringList parts = text.split(',');
+    if (parts.size() != count) {
+        return std::nullopt;
+    }
+    std::vector<int> numbers;
+    for (const QString& part : parts) {
+        bool ok = false;
+        numbers.push_back(part.toInt(&ok));
+        if (!ok) {
+            return std::nullopt;
+        }
+    }
+    return numbers;
+}
+
 std::optional<Probe> ParseProbe(const QString& text) {
     const QStringList parts = text.split(':');
     if (parts.size() < 3 || parts.size() > 4) {
         return std::nullopt;
     }
-    bool ok = true;
-    Probe probe{};
-    probe.colour = parts[0].toUInt(&ok, 16) | 0xFF000000u;
-    const QStringList edges = parts[1].split(',');
-    if (!ok || edges.size() != 4) {
+    const std::optional<QRgb> colour = ParseColour(parts[0]);
+    const std::optional<std::vector<int>> edges = ParseNumbers(parts[1], 4);
+    if (!colour || !edges) {
         return std::nullopt;
     }
-    int values[4];
-    for (int i = 0; i < 4 && ok; ++i) {
-        values[i] = edges[i].toInt(&ok);
-    }
-    probe.area = QRect(QPoint(values[0], values[1]), QPoint(values[2] - 1, values[3] - 1));
+    const std::vector<int>& e = *edges;
+    bool ok = true;
+    Probe probe{};
+    probe.colour = *colour;
+    probe.area = QRect(QPoint(e[0], e[1]), QPoint(e[2] - 1, e[3] - 1));
     probe.min = parts[2].toLong(&ok);
     probe.max = parts.size() == 4 && ok ? parts[3].toLong(&ok) : std::numeric_limits<long>::max();
     if (!ok) {
@@ -90,23 +113,14 @@ std::optional<NumberProbe> ParseNumberProbe(const QString& spec) {
     if (parts.size() != 6) {
         return std::nullopt;
     }
-    bool ok = true;
-    NumberProbe probe{};
-    probe.colour = parts[0].toUInt(&ok, 16) | 0xFF000000u;
-    const QStringList corner = parts[1].split(',');
-    if (!ok || corner.size() != 2) {
+    const std::optional<QRgb> colour = ParseColour(parts[0]);
+    const std::optional<std::vector<int>> corner = ParseNumbers(parts[1], 2);
+    const std::optional<std::vector<int>> numbers = ParseNumbers(parts[2] + ',' + parts[5], 2);
+    if (!colour || !corner || !numbers) {
         return std::nullopt;
     }
-    probe.at = QPoint(corner[0].toInt(&ok), 0);
-    probe.at.setY(ok ? corner[1].toInt(&ok) : 0);
-    const int tenths = ok ? parts[2].toInt(&ok) : 0;
-    probe.font = CreatePointFont(tenths, parts[3]);
-    probe.text = parts[4];
-    probe.max = ok ? parts[5].toInt(&ok) : 0;
-    if (!ok) {
-        return std::nullopt;
-    }
-    return probe;
+    return NumberProbe{*colour, QPoint((*corner)[0], (*corner)[1]),
+                       CreatePointFont((*numbers)[0], parts[3]), parts[4], (*numbers)[1]};
 }
 
 // Draws every candidate as the view draws it, in the same font on black, and takes the one whose
