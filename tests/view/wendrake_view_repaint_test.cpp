@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPalette>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 #include <functional>
@@ -106,8 +107,13 @@ INSTANTIATE_TEST_SUITE_P(
                                     QApplication::setPalette(palette);
                                 }},
                     WindowEvent{"StyleChange",
-                                [](QMainWindow&, CWendrakeView& view) {
-                                    view.setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+                                [](QMainWindow& frame, CWendrakeView& view) {
+                                    // A widget does not own its style; the frame, destroyed
+                                    // after the view that was made before the style, does.
+                                    QStyle* style =
+                                        QStyleFactory::create(QStringLiteral("Windows"));
+                                    style->setParent(&frame);
+                                    view.setStyle(style);
                                 }},
                     WindowEvent{"MessageBoxOverTheView",
                                 [](QMainWindow& frame, CWendrakeView&) {
