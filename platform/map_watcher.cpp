@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 CMapWatcher::CMapWatcher(QWidget& widget, std::function<void()> onMapped)
     : m_widget(widget), m_onMapped(std::move(onMapped)) {
