@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 }}),
     [](const testing::TestParamInfo<WindowEvent>& info) { return std::string(info.param.name); });
 
-// The window leaves the screen and comes back: the window system asks for a repaint.
+// The window comes back on screen or changes size: the window system asks for a repaint.
 class BackOnScreen : public ViewRepaintTest {};
 
 TEST_P(BackOnScreen, IsBlackDuringAGameAndTheIdleScreenAfterOne) {
@@ -172,6 +172,11 @@ INSTANTIATE_TEST_SUITE_P(Events, BackOnScreen,
                                                          frame.showMinimized();
                                                          Settle();
                                                          frame.showNormal();
+                                                     }},
+                                         WindowEvent{"SizeChanged",
+                                                     [](QMainWindow& frame, CWendrakeView&) {
+                                                         frame.setFixedSize(frame.size() +
+                                                                            QSize(0, 10));
                                                      }},
                                          WindowEvent{"HiddenAndShown",
                                                      [](QMainWindow& frame, CWendrakeView&) {
