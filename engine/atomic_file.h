@@ -2,7 +2,6 @@
 // file in the same folder, flushed to disk, renamed over the old one.
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -34,8 +33,8 @@ class FileLock {
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    bool Locked() const { return m_handle >= 0; }
+    bool Locked() const { return m_fd >= 0; }
 
   private:
-    std::intptr_t m_handle = -1;
+    int m_fd = -1;
 };

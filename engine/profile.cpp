@@ -1,12 +1,10 @@
 #include "engine/profile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <limits>
-#include <memory>
 
 #include "engine/atomic_file.h"
+#include "engine/file_calls.h"
 
 namespace {
 
@@ -91,29 +89,6 @@ std::int32_t LeadingInteger(std::string_view text) {
     const std::int64_t value = negative ? -magnitude : magnitude;
     return static_cast<std::int32_t>(
         std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()));
-}
-
-enum class ReadStatus { Ok, Missing, Failed };
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-ReadStatus ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
-#ifdef _WIN32
-    std::unique_ptr<std::FILE, FileCloser> file(_wfopen(path.c_str(), L"rb"));
-#else
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-#endif
-    if (!file) {
-        return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-    }
-    char chunk[16 * 1024];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-        bytes.append(chunk, got);
-    }
-    return std::ferror(file.get()) ? ReadStatus::Failed : ReadStatus::Ok;
 }
 
 }  // namespace
