@@ -107,10 +107,11 @@ std::filesystem::path LockPathOf(const std::filesystem::path& guarded) {
 
 }  // namespace
 
-FileLock::FileLock(const std::filesystem::path& guarded) : m_fd(LockFile(LockPathOf(guarded))) {}
+FileLock::FileLock(const std::filesystem::path& guarded, std::chrono::milliseconds wait)
+    : m_status(LockFile(LockPathOf(ResolveTarget(guarded)), wait, m_fd)) {}
 
 FileLock::~FileLock() {
-    if (m_fd >= 0) {
+    if (m_status == LockStatus::Locked) {
         // Closing the descriptor releases the lock.
         CloseFile(m_fd);
     }

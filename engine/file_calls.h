@@ -3,6 +3,8 @@
 // rest of the engine calls the system only through it.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,8 +19,15 @@ bool CloseFile(int fd);
 
 enum class ReadStatus { Ok, Missing, Failed };
 
-// Appends the whole file to bytes.
-ReadStatus ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
+// Appends the whole file to bytes. Opening never waits: a FIFO, a device, a folder or anything
+// else that is not a regular file fails, and so does a file of more than maxBytes bytes, with
+// nothing appended.
+ReadStatus ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                           std::string& bytes);
+
+// True when something other than a regular file (following links) stands at path; false for a
+// regular file and for nothing at all.
+bool IsOtherThanRegularFile(const std::filesystem::path& path);
 
 // Creates a new file that only its owner can use, open for writing, named prefix followed by
 // characters of the system's choice, in folder; -1 when it cannot.
@@ -35,7 +44,9 @@ bool RenameOver(const std::filesystem::path& from, const std::filesystem::path& 
 // Makes a rename in folder durable where the file system allows it.
 void SyncFolder(const std::filesystem::path& folder);
 
+enum class LockStatus { Locked, CannotOpen, TimedOut };
+
 // Opens (creating it when missing) the file at path and takes an exclusive advisory lock on it,
-// waiting until it is granted. The descriptor holds the lock until CloseFile; -1 when the file
-// cannot be opened or locked.
-int LockFile(const std::filesystem::path& path);
+// waiting at most wait for another holder to let go. On Locked, fd holds the lock until
+// CloseFile.
+LockStatus LockFile(const std::filesystem::path& path, std::chrono::milliseconds wait, int& fd);

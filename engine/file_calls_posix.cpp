@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <thread>
 
 namespace {
 
@@ -49,18 +51,48 @@ bool CloseFile(int fd) {
     return ::close(fd) == 0;
 }
 
-ReadStatus ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
-    const int fd = OpenRetrying(path.c_str(), O_RDONLY);
+ReadStatus ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
+                           std::string& bytes) {
+    // Without O_NONBLOCK the open of a FIFO waits for a writer that may never come.
+    const int fd = OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
     }
-    char chunk[16 * 1024];
-    long long got;
-    while ((got = ReadSome(fd, chunk, sizeof chunk)) > 0) {
-        bytes.append(chunk, static_cast<std::size_t>(got));
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return ReadStatus::Failed;
+    }
+    // The file may grow while it is read; one byte past the limit is enough to tell.
+    std::string read(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::size_t have = 0;
+    for (;;) {
+        if (have == read.size()) {
+            if (read.size() > maxBytes) {
+                ::close(fd);
+                return ReadStatus::Failed;
+            }
+            read.resize(std::min(maxBytes + 1, read.size() * 2));
+        }
+        const long long got = ReadSome(fd, read.data() + have, read.size() - have);
+        if (got < 0) {
+            ::close(fd);
+            return ReadStatus::Failed;
+        }
+        if (got == 0) {
+            break;
+        }
+        have += static_cast<std::size_t>(got);
     }
     ::close(fd);
-    return got < 0 ? ReadStatus::Failed : ReadStatus::Ok;
+    bytes.append(read, 0, have);
+    return ReadStatus::Ok;
+}
+
+bool IsOtherThanRegularFile(const std::filesystem::path& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
 int CreateUniqueFile(const std::filesystem::path& folder, const std::string& prefix,
@@ -89,18 +121,32 @@ void SyncFolder(const std::filesystem::path& folder) {
     }
 }
 
-int LockFile(const std::filesystem::path& path) {
-    const int fd = OpenRetrying(path.c_str(), O_RDWR | O_CREAT | O_NOCTTY, 0644);
+LockStatus LockFile(const std::filesystem::path& path, std::chrono::milliseconds wait, int& fd) {
+    fd = OpenRetrying(path.c_str(), O_RDWR | O_CREAT | O_NOCTTY, 0644);
     if (fd < 0) {
-        return -1;
+        return LockStatus::CannotOpen;
     }
-    int locked;
-    do {
-        locked = ::flock(fd, LOCK_EX);
-    } while (locked != 0 && errno == EINTR);
-    if (locked != 0) {
-        ::close(fd);
-        return -1;
+    // flock has no timeout of its own; asking again at short steps bounds the wait without a
+    // signal or a second thread.
+    constexpr std::chrono::milliseconds kStep(10);
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            return LockStatus::Locked;
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            break;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            ::close(fd);
+            fd = -1;
+            return LockStatus::TimedOut;
+        }
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(kStep, deadline - now));
     }
-    return fd;
+    ::close(fd);
+    fd = -1;
+    return LockStatus::CannotOpen;
 }
