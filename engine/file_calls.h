@@ -1,6 +1,6 @@
 // The operating system's file calls that the data files need. This header is the seam for a
-// port: each system implements it in a file of its own (file_calls_posix.cpp here), and the
-// rest of the engine calls the system only through it.
+// port: each system implements it in a file of its own (file_calls_posix.cpp here). The
+// settings file and its atomic replacement reach the system only through it.
 #pragma once
 
 #include <chrono>

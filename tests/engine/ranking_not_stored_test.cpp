@@ -2,8 +2,11 @@
 // the game is over; a game whose ranking is kept, or placed nowhere, says nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/atomic_file.h"
 #include "engine/key_message.h"

@@ -2,7 +2,9 @@
 // for a holder that does not let go, after which the write is given up and said to be so.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "engine/atomic_file.h"
