@@ -25,8 +25,8 @@ CMainFrame::CMainFrame(CCmdTarget& doc, CCmdTarget& app, CTypingGame::RandomSour
                        GamePaths paths)
     : QMainWindow(nullptr, kFrameStyle), m_doc(doc), m_app(app), m_paths(paths) {
     CreateMenu();
-    m_pView = new CWendrakeView(*this, this, std::move(random), std::move(paths));
-    setCentralWidget(m_pView);
+    m_pView = std::make_unique<CWendrakeView>(*this, this, std::move(random), std::move(paths));
+    setCentralWidget(m_pView.get());
     m_pView->setFocus();
 }
 
@@ -69,7 +69,7 @@ bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
 }
 
 bool CMainFrame::RouteCmdMsg(unsigned id, CCmdUI* pCmdUI) {
-    CCmdTarget* const route[] = {m_pView, &m_doc, this, &m_app};
+    CCmdTarget* const route[] = {m_pView.get(), &m_doc, this, &m_app};
     for (CCmdTarget* target : route) {
         if (target->OnCmdMsg(id, pCmdUI)) {
             return true;

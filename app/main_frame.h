@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 
 #include "engine/typing_game.h"
 #include "platform/command_target.h"
@@ -47,6 +48,7 @@ class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
     CCmdTarget& m_doc;
     CCmdTarget& m_app;
     GamePaths m_paths;
-    // Owned by the frame as its central widget.
-    CWendrakeView* m_pView;
+    // The central widget, owned here rather than by the frame's children: a member goes before
+    // the frame's bases do, so the view never outlives the IParentFrame it refers to.
+    std::unique_ptr<CWendrakeView> m_pView;
 };

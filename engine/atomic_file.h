@@ -2,10 +2,12 @@
 // file in the same folder, flushed to disk, renamed over the old one.
 #pragma once
 
-#include <cstdint>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string_view>
+
+#include "engine/file_calls.h"
 
 // On any failure the temporary file is removed and the old file stays as it was, byte for
 // byte. A symbolic link is followed, so the file it names is replaced and the link stays. The
@@ -23,19 +25,23 @@ enum class ReplaceStep { CreateTemporary, Write, Flush, Rename };
 // fail as the system call would. An empty hook switches it off.
 void SetReplaceFaultForTesting(std::function<bool(ReplaceStep)> hook);
 
-// Holds an exclusive advisory lock on a companion file "<path>.lock" for its lifetime. The
-// companion is never replaced, so the lock survives the replacement of the file it guards.
+// Holds an exclusive advisory lock on a companion file "<file>.lock" for its lifetime, where
+// file is the one a link at guarded names: programs reaching the file through a link and
+// directly exclude each other. The companion is never replaced, so the lock survives the
+// replacement of the file it guards.
 class FileLock {
   public:
-    // Waits until the lock is granted; Locked() is false when the companion cannot be opened.
-    explicit FileLock(const std::filesystem::path& guarded);
+    // Waits at most wait for another holder to let go.
+    FileLock(const std::filesystem::path& guarded, std::chrono::milliseconds wait);
     ~FileLock();
     // A lock is tied to its open file; copying would release it twice.
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    bool Locked() const { return m_handle >= 0; }
+    // CannotOpen when the companion cannot be made or locked at all (a read-only folder).
+    LockStatus Status() const { return m_status; }
 
   private:
-    std::intptr_t m_handle = -1;
+    int m_fd = -1;
+    LockStatus m_status;
 };

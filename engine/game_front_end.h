@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/profile.h"
 #include "engine/score_sheet.h"
 
 class IGameFrontEnd {
@@ -25,6 +26,11 @@ class IGameFrontEnd {
     // place is 0 to 4, or kNoPlace when the score did not make the ranking.
     virtual void DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
                              std::int32_t score3, std::int32_t score4, std::int32_t score5) = 0;
+
+    // After the ranking and the end of the game: a ranking that made a place could not be
+    // stored, because the settings file could not be written (Failed) or another program held
+    // it (Busy).
+    virtual void ReportRankingNotStored(ProfileWrite why) = 0;
 
     // A modal message box; text is UTF-8, style one of the MB_ values.
     virtual int ShowMessageBox(std::string_view text, unsigned style) = 0;

@@ -1,12 +1,10 @@
 #include "engine/profile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdio>
 #include <limits>
-#include <memory>
 
 #include "engine/atomic_file.h"
+#include "engine/file_calls.h"
 
 namespace {
 
@@ -91,29 +89,6 @@ std::int32_t LeadingInteger(std::string_view text) {
     const std::int64_t value = negative ? -magnitude : magnitude;
     return static_cast<std::int32_t>(
         std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()));
-}
-
-enum class ReadStatus { Ok, Missing, Failed };
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-ReadStatus ReadWholeFile(const std::filesystem::path& path, std::string& bytes) {
-#ifdef _WIN32
-    std::unique_ptr<std::FILE, FileCloser> file(_wfopen(path.c_str(), L"rb"));
-#else
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-#endif
-    if (!file) {
-        return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-    }
-    char chunk[16 * 1024];
-    std::size_t got;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0) {
-        bytes.append(chunk, got);
-    }
-    return std::ferror(file.get()) ? ReadStatus::Failed : ReadStatus::Ok;
 }
 
 }  // namespace
@@ -203,7 +178,7 @@ std::string ProfileText::Serialize() const {
 std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key,
                                   std::int32_t defaultValue, const std::filesystem::path& path) {
     std::string bytes;
-    if (ReadWholeFile(path, bytes) != ReadStatus::Ok) {
+    if (ReadRegularFile(path, kMaxProfileBytes, bytes) != ReadStatus::Ok) {
         return defaultValue;
     }
     return ProfileText(bytes).GetInt(section, key, defaultValue);
@@ -212,29 +187,39 @@ std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& path) {
     return UpdatePrivateProfile(path, [&](ProfileText& text) {
-        text.SetString(section, key, value);
-        return true;
-    });
+               text.SetString(section, key, value);
+               return true;
+           }) == ProfileWrite::Stored;
 }
 
-bool UpdatePrivateProfile(const std::filesystem::path& path,
-                          const std::function<bool(ProfileText&)>& edit) {
+ProfileWrite UpdatePrivateProfile(const std::filesystem::path& path,
+                                  const std::function<bool(ProfileText&)>& edit,
+                                  std::chrono::milliseconds lockWait) {
+    // A folder, a FIFO or a device in the file's place is never replaced, and its lock
+    // companion would land beside whatever a link names (a /dev/zero.lock).
+    if (IsOtherThanRegularFile(path)) {
+        return ProfileWrite::Failed;
+    }
     // Without the lock file (a folder where it cannot be made) the edit still goes ahead: it
     // is only unguarded against a second program, which is better than never storing it.
-    const FileLock lock(path);
+    const FileLock lock(path, lockWait);
+    if (lock.Status() == LockStatus::TimedOut) {
+        return ProfileWrite::Busy;
+    }
     // Every replacement runs under this lock, so a temporary found now belongs to a process
     // that was killed before its rename.
-    if (lock.Locked()) {
+    if (lock.Status() == LockStatus::Locked) {
         RemoveStaleTemporaries(path);
     }
     std::string bytes;
     // Replacing a file that could not be read would throw away everything else it holds.
-    if (ReadWholeFile(path, bytes) == ReadStatus::Failed) {
-        return false;
+    if (ReadRegularFile(path, kMaxProfileBytes, bytes) == ReadStatus::Failed) {
+        return ProfileWrite::Failed;
     }
     ProfileText text(bytes);
     if (!edit(text)) {
-        return false;
+        return ProfileWrite::Declined;
     }
-    return ReplaceFileAtomically(path, text.Serialize());
+    return ReplaceFileAtomically(path, text.Serialize()) ? ProfileWrite::Stored
+                                                         : ProfileWrite::Failed;
 }

@@ -3,6 +3,8 @@
 // is kept exactly as it was.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -39,6 +41,13 @@ class ProfileText {
     std::vector<std::string> m_lines;  // each with its own line end, if it had one
 };
 
+// A settings file is a few hundred bytes; one past this size is not read at all, as if it could
+// not be read, so a huge file can neither take the memory nor stall a write.
+inline constexpr std::size_t kMaxProfileBytes = std::size_t{4} << 20;
+// How long a write waits for another program's lock before it gives up.
+inline constexpr std::chrono::milliseconds kProfileLockWait{3000};
+
+// The default also when the file cannot be read: not a regular file, or over kMaxProfileBytes.
 std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key,
                                   std::int32_t defaultValue, const std::filesystem::path& path);
 
@@ -46,8 +55,16 @@ std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, const std::filesystem::path& path);
 
+enum class ProfileWrite {
+    Stored,    // the edit is in the file
+    Declined,  // the edit asked for no change
+    Failed,    // the file could not be read or replaced
+    Busy,      // another program held the lock for all of the wait
+};
+
 // Reads, edits and replaces the profile under the profile's advisory lock, so that two
 // programs updating it at once lose neither edit. edit returns false to leave the file as it
-// is. Returns true when the edit was stored.
-bool UpdatePrivateProfile(const std::filesystem::path& path,
-                          const std::function<bool(ProfileText&)>& edit);
+// is. Only Stored changes the file.
+ProfileWrite UpdatePrivateProfile(const std::filesystem::path& path,
+                                  const std::function<bool(ProfileText&)>& edit,
+                                  std::chrono::milliseconds lockWait = kProfileLockWait);

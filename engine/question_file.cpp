@@ -8,15 +8,9 @@
 
 #include "engine/file_calls.h"
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <sys/stat.h>
-#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
@@ -42,11 +36,7 @@ void FinishLine(std::string& line, std::vector<std::string>& lines) {
 
 QuestionLoad LoadQuestionLines(const std::filesystem::path& path, std::size_t maxLines) {
     QuestionLoad load;
-#ifdef _WIN32
-    FilePtr file(_wfopen(path.c_str(), L"rb"));
-#else
     FilePtr file(std::fopen(path.c_str(), "rb"));
-#endif
     if (!file) {
         return load;
     }
@@ -98,28 +88,6 @@ QuestionLoad LoadQuestionLines(const std::filesystem::path& path, std::size_t ma
 
 namespace {
 
-#ifdef _WIN32
-using FileOffset = __int64;
-int OpenForAppend(const std::filesystem::path& path) {
-    return _wopen(path.c_str(), _O_RDWR | _O_CREAT | _O_BINARY, _S_IREAD | _S_IWRITE);
-}
-long long ReadAt(int fd, FileOffset offset, char* buffer, std::size_t size) {
-    if (_lseeki64(fd, offset, SEEK_SET) < 0) {
-        return -1;
-    }
-    return _read(fd, buffer, static_cast<unsigned>(size));
-}
-bool SeekEnd(int fd) {
-    return _lseeki64(fd, 0, SEEK_END) >= 0;
-}
-FileOffset FileSize(int fd) {
-    struct _stat64 st;
-    return _fstat64(fd, &st) == 0 ? st.st_size : -1;
-}
-bool Truncate(int fd, FileOffset size) {
-    return _chsize_s(fd, size) == 0;
-}
-#else
 using FileOffset = off_t;
 int OpenForAppend(const std::filesystem::path& path) {
     return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
@@ -137,7 +105,6 @@ FileOffset FileSize(int fd) {
 bool Truncate(int fd, FileOffset size) {
     return ::ftruncate(fd, size) == 0;
 }
-#endif
 
 struct FileShape {
     bool endsWithLineEnd = true;  // also true for an empty file: no line is left open

@@ -45,23 +45,32 @@ RankingMerge MergeRanking(const std::array<std::int32_t, 5>& stored, std::int32_
     return merge;
 }
 
-RankingMerge UpdateStoredRanking(const std::filesystem::path& settings, std::int32_t score) {
+RankingMerge UpdateStoredRanking(const std::filesystem::path& settings, std::int32_t score,
+                                 std::chrono::milliseconds lockWait) {
     RankingMerge merge;
     bool merged = false;
-    UpdatePrivateProfile(settings, [&](ProfileText& profile) {
-        merge = MergeRanking(StoredScores(profile), score);
-        merged = true;
-        if (merge.place == kNoPlace) {
-            return false;
-        }
-        for (std::size_t i = 0; i < 5; ++i) {
-            profile.SetString("SCORE", ScoreKey(i), std::to_string(merge.list[i]));
-        }
-        return true;
-    });
-    // An unreadable file is left alone, but the player still sees where the score stands.
+    const ProfileWrite write = UpdatePrivateProfile(
+        settings,
+        [&](ProfileText& profile) {
+            merge = MergeRanking(StoredScores(profile), score);
+            merged = true;
+            if (merge.place == kNoPlace) {
+                return false;
+            }
+            for (std::size_t i = 0; i < 5; ++i) {
+                profile.SetString("SCORE", ScoreKey(i), std::to_string(merge.list[i]));
+            }
+            return true;
+        },
+        lockWait);
+    // An unreadable or locked file is left alone, but the player still sees where the score
+    // stands.
     if (!merged) {
         merge = MergeRanking(ReadScores(settings), score);
+    }
+    // A score that placed nowhere had nothing to lose.
+    if (merge.place != kNoPlace) {
+        merge.write = write;
     }
     return merge;
 }

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
+
+#include "engine/profile.h"
 
 inline constexpr std::int32_t kNoPlace = -1;
 
@@ -12,6 +15,9 @@ struct RankingMerge {
     std::array<std::int32_t, 6> list{};
     // Index 0 to 4 of the first entry equal to the score, or kNoPlace.
     std::int32_t place = kNoPlace;
+    // Whether a placed score reached the file: Stored, or Failed or Busy when it did not;
+    // Declined when there was nothing to store.
+    ProfileWrite write = ProfileWrite::Declined;
 };
 
 // Sorts the stored five and the score together by adjacent exchanges of strictly greater
@@ -20,4 +26,5 @@ RankingMerge MergeRanking(const std::array<std::int32_t, 5>& stored, std::int32_
 
 // Reads, merges and, when the score made the top five, stores all five keys in one
 // replacement, under the profile's lock.
-RankingMerge UpdateStoredRanking(const std::filesystem::path& settings, std::int32_t score);
+RankingMerge UpdateStoredRanking(const std::filesystem::path& settings, std::int32_t score,
+                                 std::chrono::milliseconds lockWait = kProfileLockWait);

@@ -77,11 +77,13 @@ void CTypingGame::EndGame() {
     const ScoreSheet sheet =
         ComputeScoreSheet(m_record.m_fTime, m_record.m_nMiss, m_record.m_nHit, m_record.m_nMaxQ);
     m_frontEnd.ShowResult(sheet);
+    ProfileWrite rankingWrite = ProfileWrite::Declined;
     if (m_record.m_nMaxQ == kRankedQuestions) {
         // Stored first and drawn afterwards, so no window runs while the profile is locked.
         const RankingMerge merge = UpdateStoredRanking(m_paths.settings, sheet.nTotal);
         m_frontEnd.DrawRanking(merge.place, merge.list[0], merge.list[1], merge.list[2],
                                merge.list[3], merge.list[4]);
+        rankingWrite = merge.write;
     }
     m_record.m_bPlaying = 0;
     m_frontEnd.KillClockTimer();
@@ -91,9 +93,14 @@ void CTypingGame::EndGame() {
     std::vector<std::string>().swap(m_record.m_pszLines);
     m_record.m_nLines = 0;
     m_record.m_nIndex = 0;
-    // The Enter that ended the game takes one off right after this returns.
-    m_record.m_nRemain = m_record.m_nMaxQ + 1;
+    // The next game's full count. The Enter that ended the game takes nothing off it, so no
+    // count, not even the largest one, has to go one above itself first.
+    m_record.m_nRemain = m_record.m_nMaxQ;
     m_record.m_fTime = 0.0f;
+    // Told only now that the game is over: the clock must not tick on under the box.
+    if (rankingWrite == ProfileWrite::Failed || rankingWrite == ProfileWrite::Busy) {
+        m_frontEnd.ReportRankingNotStored(rankingWrite);
+    }
 }
 
 void CTypingGame::OnClockTick() {
@@ -125,7 +132,9 @@ void CTypingGame::PreTranslateMessage(const KeyMessage& msg) {
     if (key == VK_RETURN && std::strncmp(answer, s_strTyped.c_str(), std::strlen(answer)) == 0) {
         NextQuestion();
         s_strTyped.clear();
-        m_record.m_nRemain -= 1;
+        if (m_record.m_bPlaying != 0) {
+            m_record.m_nRemain -= 1;
+        }
         return;
     }
     s_strTyped.push_back(KeyCharacter(key, m_frontEnd.IsShiftDown()));

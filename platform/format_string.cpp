@@ -10,16 +10,11 @@ namespace {
 // Formats with the "C" locale for this call only: Qt sets the user's locale at start-up, and a
 // locale with a decimal comma would change every figure on the results screen.
 int FormatInCLocale(char* buffer, std::size_t size, const char* format, std::va_list args) {
-#if defined(_WIN32)
-    static const _locale_t cLocale = _create_locale(LC_NUMERIC, "C");
-    return _vsnprintf_l(buffer, size, format, cLocale, args);
-#else
     static const locale_t cLocale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
     const locale_t previous = uselocale(cLocale);
     const int length = std::vsnprintf(buffer, size, format, args);
     uselocale(previous);
     return length;
-#endif
 }
 
 }  // namespace

@@ -9,8 +9,4 @@
 
 #include <QString>
 
-#if defined(__GNUC__)
-__attribute__((format(printf, 1, 2)))
-#endif
-QString
-FormatString(const char* format, ...);
+__attribute__((format(printf, 1, 2))) QString FormatString(const char* format, ...);

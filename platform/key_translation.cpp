@@ -94,11 +94,7 @@ constexpr std::array<std::uint8_t, 256> BuildLookup() {
 constexpr std::array<std::uint8_t, 256> kLookup = BuildLookup();
 
 std::uint32_t VirtualKeyOf(const QKeyEvent& event) {
-#ifdef Q_OS_WIN
-    return event.nativeVirtualKey();
-#else
     return VirtualKeyFromX11Keycode(event.nativeScanCode());
-#endif
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // Turns Qt key presses into the key messages the game judges.
 //
 // Does: give the virtual-key code that a Japanese 106/109 keyboard gives for the physical key,
-// from the native scan code (the X keycode), so the desktop's layout does not matter; on
-// Windows builds the native virtual key as it is. Marks Alt combinations, Alt itself and F10 as
-// system keys; an auto-repeated press is an ordinary key-down.
+// from the native scan code (the X keycode), so the desktop's layout does not matter. Marks Alt
+// combinations, Alt itself and F10 as system keys; an auto-repeated press is an ordinary
+// key-down.
 // Does not: look at the text or the Qt key of the event, or follow the Num Lock state (the
 // keypad's digits and its navigation codes are judged alike).
 #pragma once

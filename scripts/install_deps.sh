@@ -12,7 +12,7 @@ packages=(
     xvfb xdotool x11-xkb-utils x11-utils libxcb1-dev openbox
 )
 if [ "${1:-}" = "--test" ]; then
-    packages+=(clang libclang-rt-14-dev)
+    packages+=(clang libclang-rt-14-dev util-linux)
 fi
 # Qt's own Japanese texts at run time, Qt's SVG reader for the icon check that every
 # configuration builds, and cpack's tools for the Debian package; the checks of the installed

@@ -18,6 +18,7 @@
 #include "res/resource.h"
 #include "view/frame_placement.h"
 #include "view/game_screen.h"
+#include "view/ranking_not_stored.h"
 #include "view/result_screen.h"
 
 namespace {
@@ -217,6 +218,10 @@ void CWendrakeView::DrawRanking(std::int32_t place, std::int32_t score1, std::in
                                 std::int32_t score3, std::int32_t score4, std::int32_t score5) {
     CDC dc(d->m_buffer);
     DrawRankingLines(dc, place, {score1, score2, score3, score4, score5});
+}
+
+void CWendrakeView::ReportRankingNotStored(ProfileWrite why) {
+    AfxMessageBox(RankingNotStoredText(why), MB_ICONWARNING);
 }
 
 int CWendrakeView::ShowMessageBox(std::string_view text, unsigned style) {

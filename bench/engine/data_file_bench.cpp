@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/engine/question_file_writer.h"
+#include "engine/profile.h"
 #include "engine/question_file.h"
 #include "engine/ranking.h"
+#include "engine/settings.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -27,5 +29,18 @@ void BM_RankingUpdate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_RankingUpdate)->Unit(benchmark::kMicrosecond);
+
+// The start-up read of MAX_Q from a settings file of the given size: the largest that is read,
+// and one of 100 MB, which is refused before a byte of it is read.
+void BM_ReadMaxQ(benchmark::State& state) {
+    TempFolder folder;
+    std::string bytes = "[QUESTION]\r\nMAX_Q=5\r\n";
+    bytes.resize(static_cast<std::size_t>(state.range(0)), ';');
+    WriteBytes(folder / "info.ini", bytes);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ReadMaxQ(folder / "info.ini"));
+    }
+}
+BENCHMARK(BM_ReadMaxQ)->Arg(kMaxProfileBytes)->Arg(100 << 20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -12,6 +12,7 @@ class SilentFrontEnd : public IGameFrontEnd {
     void ShowResult(const ScoreSheet&) override {}
     void DrawRanking(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
                      std::int32_t) override {}
+    void ReportRankingNotStored(ProfileWrite) override {}
     int ShowMessageBox(std::string_view, unsigned) override { return 1; }
     void Beep(int, int) override {}
     void SetClockTimer() override {}

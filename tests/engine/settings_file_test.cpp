@@ -120,7 +120,8 @@ TEST_F(SettingsFile, LockFileIsNeverReplaced) {
 }
 
 TEST_F(SettingsFile, EditThatDeclinesWritesNothing) {
-    EXPECT_FALSE(UpdatePrivateProfile(settings, [](ProfileText&) { return false; }));
+    EXPECT_EQ(UpdatePrivateProfile(settings, [](ProfileText&) { return false; }),
+              ProfileWrite::Declined);
     EXPECT_FALSE(std::filesystem::exists(settings));
 }
 

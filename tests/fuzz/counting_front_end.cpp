@@ -27,6 +27,10 @@ void CountingFrontEnd::DrawRanking(std::int32_t place, std::int32_t score1, std:
     rankings.push_back({place, {score1, score2, score3, score4, score5}});
 }
 
+void CountingFrontEnd::ReportRankingNotStored(ProfileWrite why) {
+    rankingsNotStored.push_back(why);
+}
+
 int CountingFrontEnd::ShowMessageBox(std::string_view, unsigned) {
     ++messageBoxes;
     return IDOK;

@@ -32,6 +32,7 @@ class CountingFrontEnd : public IGameFrontEnd {
     std::string lastTyped;
     std::vector<ScoreSheet> results;
     std::vector<Ranking> rankings;
+    std::vector<ProfileWrite> rankingsNotStored;
 
     void DrawTransition() override;
     void DrawQuestion() override;
@@ -40,6 +41,7 @@ class CountingFrontEnd : public IGameFrontEnd {
     void ShowResult(const ScoreSheet& sheet) override;
     void DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
                      std::int32_t score3, std::int32_t score4, std::int32_t score5) override;
+    void ReportRankingNotStored(ProfileWrite why) override;
     int ShowMessageBox(std::string_view text, unsigned style) override;
     void Beep(int frequency, int durationMs) override;
     void SetClockTimer() override;

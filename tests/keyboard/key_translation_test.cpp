@@ -118,7 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
                  WM_KEYUP, VK_MENU}),
     [](const auto& info) { return std::string(info.param.name); });
 
-#ifndef Q_OS_WIN
 // On X the native virtual key is the layout's keysym: a German layout gives y (0x79, which as a
 // virtual-key code would be F10) on the key where a Japanese board has Z.
 TEST(KeyMessageX11Test, TakesThePhysicalKeyNotTheLayoutsKeysym) {
@@ -134,6 +133,5 @@ TEST(KeyMessageX11Test, EventWithoutScanCodeHasNoCode) {
     const QKeyEvent event(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 0, 0x61, 0);
     EXPECT_EQ(KeyMessageFromEvent(event).wParam, 0u);
 }
-#endif
 
 }  // namespace

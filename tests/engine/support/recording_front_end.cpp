@@ -39,6 +39,11 @@ void RecordingFrontEnd::DrawRanking(std::int32_t place, std::int32_t score1, std
     rankings.push_back({place, {score1, score2, score3, score4, score5}});
 }
 
+void RecordingFrontEnd::ReportRankingNotStored(ProfileWrite why) {
+    calls.push_back(why == ProfileWrite::Busy ? "ReportRankingNotStored Busy"
+                                              : "ReportRankingNotStored Failed");
+}
+
 int RecordingFrontEnd::ShowMessageBox(std::string_view text, unsigned style) {
     calls.push_back("ShowMessageBox " + std::string(text) + " " + std::to_string(style));
     return 1;

@@ -36,6 +36,7 @@ class RecordingFrontEnd : public IGameFrontEnd {
     void ShowResult(const ScoreSheet& sheet) override;
     void DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
                      std::int32_t score3, std::int32_t score4, std::int32_t score5) override;
+    void ReportRankingNotStored(ProfileWrite why) override;
     int ShowMessageBox(std::string_view text, unsigned style) override;
     void Beep(int frequency, int durationMs) override;
     void SetClockTimer() override;

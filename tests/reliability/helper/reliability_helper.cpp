@@ -8,6 +8,8 @@
 //                                 first, then prints each game's total
 //   start <folder>                one game start; prints what it loaded and the resident peak,
 //                                 then answers the first question
+//   ranked <folder>               one game played right; prints its MAX_Q, the place shown
+//                                 and what the player was told about storing the ranking
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -119,6 +121,24 @@ int Start(const std::filesystem::path& folder) {
     return 0;
 }
 
+int Ranked(const std::filesystem::path& folder) {
+    GamePlayer player(folder);
+    const std::int32_t maxQ = player.game.Record().m_nMaxQ;
+    if (!player.PlayGame()) {
+        std::printf("maxq=%d no game\n", maxQ);
+        return 0;
+    }
+    const auto& rankings = player.frontEnd.rankings;
+    const auto& told = player.frontEnd.rankingsNotStored;
+    const char* const report = told.empty()                    ? "none"
+                               : told.size() > 1               ? "repeated"
+                               : told[0] == ProfileWrite::Busy ? "busy"
+                                                               : "failed";
+    std::printf("maxq=%d place=%d told=%s\n", maxQ, rankings.empty() ? kNoPlace : rankings[0].place,
+                report);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -131,6 +151,9 @@ int main(int argc, char** argv) {
     }
     if (mode == "start" && argc == 3) {
         return Start(argv[2]);
+    }
+    if (mode == "ranked" && argc == 3) {
+        return Ranked(argv[2]);
     }
     std::fprintf(stderr, "usage: see the head of reliability_helper.cpp\n");
     return 2;

@@ -15,12 +15,17 @@ const char* HelperPath() {
 }
 
 ChildProcess::ChildProcess(std::vector<std::string> arguments, int standardInput,
-                           const std::vector<std::string>& environment) {
+                           const std::vector<std::string>& environment, RunAs user) {
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) {
         throw std::runtime_error("cannot make a pipe");
     }
     arguments.insert(arguments.begin(), HelperPath());
+    if (user == RunAs::UnprivilegedUser && ::geteuid() == 0) {
+        const std::string id = std::to_string(kUnprivilegedId);
+        arguments.insert(arguments.begin(),
+                         {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", "--"});
+    }
     std::vector<char*> argv;
     for (std::string& word : arguments) {
         argv.push_back(word.data());
@@ -40,7 +45,7 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, int standardInput
         for (const std::string& pair : environment) {
             ::putenv(const_cast<char*>(pair.c_str()));
         }
-        ::execv(argv[0], argv.data());
+        ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
     ::close(pipeEnds[1]);

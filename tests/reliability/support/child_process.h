@@ -9,13 +9,22 @@
 #include <string>
 #include <vector>
 
+// Who the helper runs as. Permissions do not apply to root, so a test of a refused access that
+// runs as root starts the helper as an unprivileged user through setpriv; any other user is
+// refused already.
+enum class RunAs { Caller, UnprivilegedUser };
+
+// The user and group that RunAs::UnprivilegedUser takes when the tests run as root.
+inline constexpr unsigned kUnprivilegedId = 65534;
+
 class ChildProcess {
   public:
     // Starts the helper with its standard output on a pipe of its own. Its standard input is
     // inherited when the descriptor is negative; environment holds NAME=value pairs added to
     // the child's.
     explicit ChildProcess(std::vector<std::string> arguments, int standardInput = -1,
-                          const std::vector<std::string>& environment = {});
+                          const std::vector<std::string>& environment = {},
+                          RunAs user = RunAs::Caller);
     // Kills and reaps a child still running, so no test leaves one behind.
     ~ChildProcess();
     // Owns a process and a pipe; a copy would reap and close them twice.
