@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
+
+#include "engine/settings.h"
 
 inline constexpr std::int32_t kNoPlace = -1;
 
@@ -18,6 +21,7 @@ struct RankingMerge {
 // entries, so a score equal to a stored one ends up below it.
 RankingMerge MergeRanking(const std::array<std::int32_t, 5>& stored, std::int32_t score);
 
-// Reads, merges and, when the score made the top five, stores all five keys in one
-// replacement, under the profile's lock.
-RankingMerge UpdateStoredRanking(const std::filesystem::path& settings, std::int32_t score);
+// Reads, merges and, when the score made the top five, stores all five keys of the section in
+// one replacement, under the profile's lock.
+RankingMerge UpdateStoredRanking(const std::filesystem::path& settings, std::int32_t score,
+                                 std::string_view section = kScoreSection);

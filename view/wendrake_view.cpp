@@ -192,6 +192,11 @@ void CWendrakeView::DrawTyped(const std::string& typed, bool miss) {
     DrawTypedText(dc, Cp932ToUnicode(typed), miss);
 }
 
+void CWendrakeView::DrawAnswer(const std::string& spelling) {
+    CDC dc(d->m_buffer);
+    RedrawAnswerLine(dc, Cp932ToUnicode(spelling));
+}
+
 void CWendrakeView::ShowResult(const ScoreSheet& sheet) {
     CDC dc(d->m_buffer);
     DrawResultScreen(dc, ClientRect(), sheet);
