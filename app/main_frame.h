@@ -5,11 +5,13 @@
 
 #include <QMainWindow>
 
+#include "app/judging_option_commands.h"
 #include "engine/typing_game.h"
 #include "platform/command_target.h"
 #include "view/parent_frame.h"
 
 class CWendrakeView;
+class QAction;
 class QMenu;
 
 class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
@@ -38,7 +40,7 @@ class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
     bool IsCommandEnabled(unsigned id);
     void CreateMenu();
     QMenu* AddPopup(const QString& title);
-    void AddItem(QMenu* popup, const QString& text, unsigned id);
+    QAction* AddItem(QMenu* popup, const QString& text, unsigned id);
     void UpdatePopup(QMenu* popup);
 
     void OnTypingEnd();
@@ -47,6 +49,7 @@ class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
     CCmdTarget& m_doc;
     CCmdTarget& m_app;
     GamePaths m_paths;
+    CJudgingOptionCommands m_judgingOptions;
     // Owned by the frame as its central widget.
     CWendrakeView* m_pView;
 };
