@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::uint32_t kNoEdge = UINT32_MAX;
+constexpr std::uint32_t kNone = UINT32_MAX;
 
 }  // namespace
 
@@ -144,7 +144,7 @@ class CSpellingGraph::CBuilder {
     void FindDetours() {
         const std::uint32_t end = m_graph.EndNode();
         m_graph.m_detour.assign(end + 1, UINT32_MAX);
-        m_graph.m_bestEdge.assign(end + 1, kNoEdge);
+        m_graph.m_bestEdge.assign(end + 1, kNone);
         m_graph.m_detour[end] = 0;
         for (std::uint32_t node = end; node-- > 0;) {
             for (std::uint32_t e = m_graph.m_firstEdge[node]; e < m_graph.m_firstEdge[node + 1];
@@ -161,6 +161,15 @@ class CSpellingGraph::CBuilder {
                 }
             }
         }
+        m_graph.m_mainWay.clear();
+        m_graph.m_mainWayOffset.assign(end + 1, kNone);
+        std::uint32_t node = 0;
+        for (; node != end && m_graph.m_bestEdge[node] != kNone;
+             node = m_graph.m_edges[m_graph.m_bestEdge[node]].to) {
+            m_graph.m_mainWayOffset[node] = static_cast<std::uint32_t>(m_graph.m_mainWay.size());
+            m_graph.m_mainWay += m_graph.Label(m_graph.m_edges[m_graph.m_bestEdge[node]]);
+        }
+        m_graph.m_mainWayOffset[node] = static_cast<std::uint32_t>(m_graph.m_mainWay.size());
     }
 
     CSpellingGraph& m_graph;
@@ -190,9 +199,12 @@ std::string_view CSpellingGraph::Label(const Edge& edge) const {
 }
 
 void CSpellingGraph::AppendCompletion(std::uint32_t node, std::string& text) const {
-    while (node != EndNode() && m_bestEdge[node] != kNoEdge) {
+    while (m_mainWayOffset[node] == kNone && m_bestEdge[node] != kNone) {
         const Edge& edge = m_edges[m_bestEdge[node]];
         text += Label(edge);
         node = edge.to;
+    }
+    if (m_mainWayOffset[node] != kNone) {
+        text += std::string_view(m_mainWay).substr(m_mainWayOffset[node]);
     }
 }

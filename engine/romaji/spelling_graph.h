@@ -47,4 +47,8 @@ class CSpellingGraph {
     std::string m_labels;
     std::vector<std::uint32_t> m_detour{0};
     std::vector<std::uint32_t> m_bestEdge{0};
+    // The best way from the first node, spelled out once, and where each node it passes lies in
+    // it: most ways from other nodes meet it after an edge or two and go on as a copy of it.
+    std::string m_mainWay;
+    std::vector<std::uint32_t> m_mainWayOffset{0};
 };
