@@ -4,20 +4,20 @@
 
 void CStrictJudge::Begin(const std::string& answer) {
     m_strAnswer = answer;
-    m_strTyped.clear();
+    m_nLength = std::strlen(m_strAnswer.c_str());
+    m_nTyped = 0;
 }
 
-// The stored bytes are compared as C strings: a NUL inside the answer line ends it.
+// The typed text is always the line's beginning, so with one more character it still is
+// exactly when that character is the line's next byte. No key gives a NUL.
 bool CStrictJudge::Type(char c) {
-    m_strTyped.push_back(c);
-    if (std::strncmp(m_strAnswer.c_str(), m_strTyped.c_str(), m_strTyped.size()) != 0) {
-        m_strTyped.pop_back();
-        return false;
+    if (m_nTyped < m_nLength && m_strAnswer[m_nTyped] == c) {
+        ++m_nTyped;
+        return true;
     }
-    return true;
+    return false;
 }
 
 bool CStrictJudge::IsComplete() const {
-    const char* const answer = m_strAnswer.c_str();
-    return std::strncmp(answer, m_strTyped.c_str(), std::strlen(answer)) == 0;
+    return m_nTyped == m_nLength;
 }

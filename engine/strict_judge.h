@@ -1,6 +1,8 @@
 // The judging of the answer line as the question file spells it, byte by byte.
 #pragma once
 
+#include <cstddef>
+
 #include "engine/answer_judge.h"
 
 class CStrictJudge : public IAnswerJudge {
@@ -12,5 +14,7 @@ class CStrictJudge : public IAnswerJudge {
 
   private:
     std::string m_strAnswer;
-    std::string m_strTyped;
+    // The stored bytes are compared as C strings: a NUL inside the answer line ends it.
+    std::size_t m_nLength = 0;
+    std::size_t m_nTyped = 0;
 };
