@@ -44,7 +44,7 @@ bool IsDoublingConsonant(char letter) {
 }
 
 bool SingleNSpellsNasal(char next) {
-    return std::string_view("aiueoyn").find(next) == std::string_view::npos || next == 0;
+    return next == 0 || std::string_view("aiueoyn").find(next) == std::string_view::npos;
 }
 
 std::optional<std::u32string> ReadRomajiWord(std::string_view word, SmallKana small) {

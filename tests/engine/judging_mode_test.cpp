@@ -96,19 +96,20 @@ TEST_F(JudgingModeGame, RunningGameKeepsItsModeUntilTheNextStart) {
 TEST_F(JudgingModeGame, RankedRomajiGameHasItsOwnTopFive) {
     Start("ka", "[OPTION]\r\nROMAJI=1\r\n");
     for (int question = 0; question < 20; ++question) {
+        Ticks(10);
         Type("ca");
         KeyDown(VK_RETURN);
     }
     ASSERT_EQ(Record().m_bPlaying, 0);
     ASSERT_EQ(frontEnd.results.size(), 1u);
     ASSERT_EQ(frontEnd.rankings.size(), 1u);
+    // Twenty questions without a miss beat the lowest default, 0.
     const std::int32_t total = frontEnd.results[0].nTotal;
-    EXPECT_EQ(ReadScores(paths.settings), kDefaultScores);
     const std::array<std::int32_t, 5> romaji = ReadScores(paths.settings, kRomajiScoreSection);
-    EXPECT_EQ(std::count(romaji.begin(), romaji.end(), total), 1);
-    EXPECT_EQ(frontEnd.rankings[0].place != -1,
-              std::find(romaji.begin(), romaji.end(), total) != romaji.end());
+    EXPECT_EQ(romaji[static_cast<std::size_t>(frontEnd.rankings[0].place)], total);
+    EXPECT_EQ(std::count(romaji.begin(), romaji.end(), 0), 0);
     EXPECT_EQ(ReadBytes(paths.settings).find("[SCORE]"), std::string::npos);
+    EXPECT_EQ(ReadScores(paths.settings), kDefaultScores);
 }
 
 TEST_F(JudgingModeGame, LayoutCharacterTypesWhenTheOptionIsOn) {
