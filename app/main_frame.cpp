@@ -83,8 +83,16 @@ bool CMainFrame::RouteCmdMsg(unsigned id, CCmdUI* pCmdUI) {
 }
 
 bool CMainFrame::IsCommandEnabled(unsigned id) {
+    return CommandState(id).Enabled();
+}
+
+CCmdUI CMainFrame::CommandState(unsigned id) {
     CCmdUI state(id);
-    return RouteCmdMsg(id, &state) && state.Enabled();
+    // A command that no target has is disabled, as the framework greys it.
+    if (!RouteCmdMsg(id, &state)) {
+        state.Enable(false);
+    }
+    return state;
 }
 
 void CMainFrame::CreateMenu() {
@@ -121,8 +129,8 @@ void CMainFrame::UpdatePopup(QMenu* popup) {
         if (item->isSeparator()) {
             continue;
         }
-        CCmdUI state(item->data().toUInt());
-        item->setEnabled(RouteCmdMsg(state.m_nID, &state) && state.Enabled());
+        const CCmdUI state = CommandState(item->data().toUInt());
+        item->setEnabled(state.Enabled());
         if (item->isCheckable()) {
             item->setChecked(state.Checked());
         }

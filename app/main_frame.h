@@ -38,6 +38,8 @@ class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
     // Returns false when no target on the route has the command.
     bool RouteCmdMsg(unsigned id, CCmdUI* pCmdUI);
     bool IsCommandEnabled(unsigned id);
+    // The enabled and checked state the command's update handler gives.
+    CCmdUI CommandState(unsigned id);
     void CreateMenu();
     QMenu* AddPopup(const QString& title);
     QAction* AddItem(QMenu* popup, const QString& text, unsigned id);
