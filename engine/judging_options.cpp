@@ -6,8 +6,8 @@ namespace {
 
 constexpr const char* kSection = "OPTION";
 
-bool IsOn(const std::filesystem::path& settings, const char* key) {
-    return GetPrivateProfileInt(kSection, key, 0, settings) == 1;
+bool IsOn(const ProfileText& profile, const char* key) {
+    return profile.GetInt(kSection, key, 0) == 1;
 }
 
 bool WriteOption(const std::filesystem::path& settings, const char* key, bool on) {
@@ -17,9 +17,11 @@ bool WriteOption(const std::filesystem::path& settings, const char* key, bool on
 }  // namespace
 
 JudgingOptions ReadJudgingOptions(const std::filesystem::path& settings) {
+    // One read for both, since a game start reads them.
+    const ProfileText profile = ReadPrivateProfile(settings);
     JudgingOptions options;
-    options.mode = IsOn(settings, "ROMAJI") ? JudgingMode::Romaji : JudgingMode::Strict;
-    options.bLayout = IsOn(settings, "LAYOUT");
+    options.mode = IsOn(profile, "ROMAJI") ? JudgingMode::Romaji : JudgingMode::Strict;
+    options.bLayout = IsOn(profile, "LAYOUT");
     return options;
 }
 

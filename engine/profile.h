@@ -39,6 +39,9 @@ class ProfileText {
     std::vector<std::string> m_lines;  // each with its own line end, if it had one
 };
 
+// The profile as stored; empty when the file cannot be read, so every key gives its default.
+ProfileText ReadPrivateProfile(const std::filesystem::path& path);
+
 std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key,
                                   std::int32_t defaultValue, const std::filesystem::path& path);
 
