@@ -58,8 +58,7 @@ std::optional<std::u32string> ReadRomajiWord(std::string_view word, SmallKana sm
             at += 1;
             continue;
         }
-        // No spelling is the beginning of another but n, so the longest one that matches is the
-        // only one that can go on reading.
+        // No spelling of the table is the beginning of another, so at most one matches here.
         std::size_t length = std::min(rest.size(), CKanaTable::kLongestSpelling);
         for (; length > 0; --length) {
             const std::string_view spelling = rest.substr(0, length);
