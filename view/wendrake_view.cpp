@@ -47,6 +47,8 @@ struct CWendrakeView::Private {
     std::chrono::milliseconds m_transition = kTransitionDuration;
     // The Shift state of the key being judged, as the key event carries it.
     bool m_bShiftDown = false;
+    // The answer line as drawn last, so that a hit that keeps the spelling draws nothing.
+    std::string m_strAnswerShown;
 };
 
 CWendrakeView::CWendrakeView(IParentFrame& frame, QWidget* parent, CTypingGame::RandomSource random,
@@ -179,6 +181,7 @@ void CWendrakeView::DrawQuestion() {
     DrawQuestionLine(dc, Cp932ToUnicode(question));
     window()->setWindowTitle(Cp932ToUnicode(question + ' ' + answer));
     DrawAnswerLine(dc, Cp932ToUnicode(answer));
+    d->m_strAnswerShown = answer;
 }
 
 void CWendrakeView::DrawClock() {
@@ -193,8 +196,12 @@ void CWendrakeView::DrawTyped(const std::string& typed, bool miss) {
 }
 
 void CWendrakeView::DrawAnswer(const std::string& spelling) {
+    if (spelling == d->m_strAnswerShown) {
+        return;
+    }
     CDC dc(d->m_buffer);
     RedrawAnswerLine(dc, Cp932ToUnicode(spelling));
+    d->m_strAnswerShown = spelling;
 }
 
 void CWendrakeView::ShowResult(const ScoreSheet& sheet) {

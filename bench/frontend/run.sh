@@ -72,6 +72,8 @@ done
 # --- Keystrokes in one process: the whole key path, offscreen and on the X server.
 offscreen_key=$(QT_QPA_PLATFORM=offscreen "$build/key_bench" 2>>"$work/key_bench.err")
 xcb_key=$("$build/key_bench" 2>>"$work/key_bench.err")
+romaji_offscreen_key=$(QT_QPA_PLATFORM=offscreen "$build/key_bench" --romaji 2>>"$work/key_bench.err")
+romaji_xcb_key=$("$build/key_bench" --romaji 2>>"$work/key_bench.err")
 key_figure() { awk -v k="$2" '{ for (i = 1; i < NF; i++) if ($i == k) print $(i + 1) }' <<<"$1"; }
 
 # --- The real game, typed with xdotool.
@@ -151,6 +153,10 @@ printf '%-60s %13s\n' "Per key, in process, offscreen (1000 keys): CPU / wall, u
     "$(key_figure "$offscreen_key" cpu_us_per_key) / $(key_figure "$offscreen_key" wall_us_per_key)"
 printf '%-60s %13s\n' "Per key, in process, on Xvfb (1000 keys): CPU / wall, us" \
     "$(key_figure "$xcb_key" cpu_us_per_key) / $(key_figure "$xcb_key" wall_us_per_key)"
+printf '%-60s %13s\n' "Per key, other romaji spellings, offscreen: CPU / wall, us" \
+    "$(key_figure "$romaji_offscreen_key" cpu_us_per_key) / $(key_figure "$romaji_offscreen_key" wall_us_per_key)"
+printf '%-60s %13s\n' "Per key, other romaji spellings, on Xvfb: CPU / wall, us" \
+    "$(key_figure "$romaji_xcb_key" cpu_us_per_key) / $(key_figure "$romaji_xcb_key" wall_us_per_key)"
 printf '%-60s %13s\n' "CPU per key, xdotool, whole game ($long_keys keys, ${long_s} s), us" \
     "$(per_key "$long_cpu" "$long_keys")"
 printf '%-60s %13s\n' "CPU per key, xdotool, keys alone (less questions, clock), us" \

@@ -71,14 +71,19 @@ INSTANTIATE_TEST_SUITE_P(
                     RedrawRow{"SmallKana", "ocha desu", "otixy", QStringLiteral("otixya desu")}),
     [](const testing::TestParamInfo<RedrawRow>& info) { return std::string(info.param.name); });
 
-TEST_F(AnswerLineRedrawTest, EachHitRedrawsTheLineAndAMissDoesNot) {
+// A line drawn again as it stands would only cost time: only a changed spelling is drawn.
+TEST_F(AnswerLineRedrawTest, OnlyAHitThatChangesTheSpellingDrawsTheLine) {
     StartGame("shinbun", true);
     m_calls.clear();
     Type("sq");
+    EXPECT_EQ(AnswerLineDraws(), 0);
+    Type("i");
     EXPECT_EQ(AnswerLineDraws(), 1);
     EXPECT_EQ(CountFills(kAnswerBandFill), 1);
-    Type("hin");
-    EXPECT_EQ(AnswerLineDraws(), 4);
+    Type("nn");
+    EXPECT_EQ(AnswerLineDraws(), 2);
+    Type("bu");
+    EXPECT_EQ(AnswerLineDraws(), 2);
 }
 
 TEST_F(AnswerLineRedrawTest, StrictJudgingNeverDrawsTheAnswerLineAgain) {
