@@ -2,7 +2,7 @@
 # The two judging options of the real program under Xvfb: the settings menu switches the mode
 # and writes info.ini; a game typed with another romaji spelling completes, its answer line
 # drawn again as the player spells it; and with the layout option on a US layout every
-# printable ASCII character typed by its US key is a hit.
+# printable ASCII character typed by its US key is a hit, and so on UK and Dvorak layouts.
 # Usage: judging_options_test.sh <wendrake binary> <screen_probe binary>
 set -euo pipefail
 wendrake=$(realpath "$1")
@@ -68,11 +68,27 @@ wait_until "LAYOUT=1 in info.ini" option_stored LAYOUT=1
 xdotool windowfocus "$window"
 wait_until "the focus back on the game" has_focus
 press_space
-wait_for_screen "the symbol line" "$work/ascii_question.png" "$answer_green:50,50,800,95:100"
-xdotool type --delay 30 "$ascii $ascii"
-wait_for_screen "every character typed" "$work/ascii_typed.png" \
-    "$typed_blue:50,100,800,145:300" "$red:50,100,800,145:0:0"
-type_text "" enter
-wait_for_screen "the results of the symbol line" "$work/ascii_results.png" \
-    "$red:0,0,290,230:300"
+
+# Types the symbol line by the keys of the layout in use, which xdotool looks up, then Enter.
+type_symbol_line() {
+    wait_for_screen "the symbol line" "$work/ascii_question.png" "$answer_green:50,50,800,95:100"
+    xdotool type --delay 30 "$ascii $ascii"
+    wait_for_screen "every character typed on $1" "$work/ascii_typed.png" \
+        "$typed_blue:50,100,800,145:300" "$red:50,100,800,145:0:0"
+    type_text "" enter
+    wait_for_screen "the results of the symbol line" "$work/ascii_results.png" \
+        "$red:0,0,290,230:300"
+}
+type_symbol_line us
+stop_game
+
+for layout in gb "us dvorak"; do
+    # shellcheck disable=SC2086
+    setxkbmap $layout
+    start_game "$work/ascii.txt" 1
+    printf '[OPTION]\r\nLAYOUT=1\r\n' >>"$game_dir/info.ini"
+    press_space
+    type_symbol_line "$layout"
+    stop_game
+done
 echo "e2e judging options: ok"
