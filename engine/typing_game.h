@@ -76,6 +76,8 @@ class CTypingGame {
     RandomSource m_random;
     GamePaths m_paths;
     GameRecord m_record;
+    // Both are taken from the settings at each game start, so a running game keeps its judging
+    // whatever the menu stores meanwhile.
     JudgingOptions m_options;
     std::unique_ptr<IAnswerJudge> m_pJudge;
     std::string s_strTyped;
