@@ -23,7 +23,11 @@ constexpr Qt::WindowFlags kFrameStyle = Qt::Window | Qt::CustomizeWindowHint | Q
 
 CMainFrame::CMainFrame(CCmdTarget& doc, CCmdTarget& app, CTypingGame::RandomSource random,
                        GamePaths paths)
-    : QMainWindow(nullptr, kFrameStyle), m_doc(doc), m_app(app), m_paths(paths) {
+    : QMainWindow(nullptr, kFrameStyle),
+      m_doc(doc),
+      m_app(app),
+      m_paths(paths),
+      m_judgingOptions(paths.settings) {
     CreateMenu();
     m_pView = std::make_unique<CWendrakeView>(*this, this, std::move(random), std::move(paths));
     setCentralWidget(m_pView.get());
@@ -64,7 +68,7 @@ bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
             }
             return true;
         default:
-            return false;
+            return m_judgingOptions.OnCmdMsg(id, pCmdUI);
     }
 }
 
@@ -79,8 +83,16 @@ bool CMainFrame::RouteCmdMsg(unsigned id, CCmdUI* pCmdUI) {
 }
 
 bool CMainFrame::IsCommandEnabled(unsigned id) {
+    return CommandState(id).Enabled();
+}
+
+CCmdUI CMainFrame::CommandState(unsigned id) {
     CCmdUI state(id);
-    return RouteCmdMsg(id, &state) && state.Enabled();
+    // A command that no target has is disabled, as the framework greys it.
+    if (!RouteCmdMsg(id, &state)) {
+        state.Enable(false);
+    }
+    return state;
 }
 
 void CMainFrame::CreateMenu() {
@@ -92,6 +104,10 @@ void CMainFrame::CreateMenu() {
     AddItem(typing, QStringLiteral("終了(&E)"), ID_TYPING_END);
     QMenu* setting = AddPopup(QStringLiteral("設定(&S)"));
     AddItem(setting, QStringLiteral("出題(&G)"), ID_SETTING_QUESTION);
+    AddItem(setting, QStringLiteral("ローマ字の別のつづりも正解にする(&R)"), ID_SETTING_ROMAJI)
+        ->setCheckable(true);
+    AddItem(setting, QStringLiteral("キーボードの配列どおりに入力する(&L)"), ID_SETTING_LAYOUT)
+        ->setCheckable(true);
 }
 
 QMenu* CMainFrame::AddPopup(const QString& title) {
@@ -101,16 +117,22 @@ QMenu* CMainFrame::AddPopup(const QString& title) {
 }
 
 // The items carry no shortcut: a shortcut would take its key before the view has judged it.
-void CMainFrame::AddItem(QMenu* popup, const QString& text, unsigned id) {
+QAction* CMainFrame::AddItem(QMenu* popup, const QString& text, unsigned id) {
     QAction* item = popup->addAction(text);
     item->setData(id);
     connect(item, &QAction::triggered, this, [this, id] { SendCommand(id); });
+    return item;
 }
 
 void CMainFrame::UpdatePopup(QMenu* popup) {
     for (QAction* item : popup->actions()) {
-        if (!item->isSeparator()) {
-            item->setEnabled(IsCommandEnabled(item->data().toUInt()));
+        if (item->isSeparator()) {
+            continue;
+        }
+        const CCmdUI state = CommandState(item->data().toUInt());
+        item->setEnabled(state.Enabled());
+        if (item->isCheckable()) {
+            item->setChecked(state.Checked());
         }
     }
 }

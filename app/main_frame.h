@@ -6,11 +6,13 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "app/judging_option_commands.h"
 #include "engine/typing_game.h"
 #include "platform/command_target.h"
 #include "view/parent_frame.h"
 
 class CWendrakeView;
+class QAction;
 class QMenu;
 
 class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
@@ -37,9 +39,11 @@ class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
     // Returns false when no target on the route has the command.
     bool RouteCmdMsg(unsigned id, CCmdUI* pCmdUI);
     bool IsCommandEnabled(unsigned id);
+    // The enabled and checked state the command's update handler gives.
+    CCmdUI CommandState(unsigned id);
     void CreateMenu();
     QMenu* AddPopup(const QString& title);
-    void AddItem(QMenu* popup, const QString& text, unsigned id);
+    QAction* AddItem(QMenu* popup, const QString& text, unsigned id);
     void UpdatePopup(QMenu* popup);
 
     void OnTypingEnd();
@@ -48,6 +52,7 @@ class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
     CCmdTarget& m_doc;
     CCmdTarget& m_app;
     GamePaths m_paths;
+    CJudgingOptionCommands m_judgingOptions;
     // The central widget, owned here rather than by the frame's children: a member goes before
     // the frame's bases do, so the view never outlives the IParentFrame it refers to.
     std::unique_ptr<CWendrakeView> m_pView;

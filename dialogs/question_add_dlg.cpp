@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/kana_reading_label.h"
 #include "dialogs/line_list_box.h"
 #include "dialogs/single_line_validator.h"
 #include "engine/question_file.h"
@@ -29,8 +30,9 @@ constexpr int kMaxQUpper = 500;
 // Either list may grow to one entry past this; only beyond it is an append refused.
 constexpr int kMaxListEntries = 500;
 
-// The template's client area, in dialog units.
-constexpr QSize kDialogSize(243, 255);
+// The template's client area, in dialog units, with a strip at the bottom for the reading of
+// the answer, so that every control keeps its place.
+constexpr QSize kDialogSize(243, 263);
 
 QLabel* MakeStatic(QWidget* parent, const QString& text, bool bSunken) {
     auto* label = new QLabel(text, parent);
@@ -74,6 +76,7 @@ void CQuestionAddDlg::CreateControls() {
     m_listAnswer = new CLineListBox(this);
     m_editQuestion = new QLineEdit(this);
     m_editAnswer = new QLineEdit(this);
+    auto* reading = new CKanaReadingLabel(this);
     m_btnAdd = MakeButton(this, QStringLiteral("追加"));
     m_btnClose = MakeButton(this, QStringLiteral("閉じる"));
     m_btnDecide = MakeButton(this, QStringLiteral("決定"));
@@ -98,6 +101,7 @@ void CQuestionAddDlg::CreateControls() {
         {m_btnClose, "IDC_CLOSE_BUTTON", {128, 227, 52, 21}},
         {m_btnDecide, "IDC_DECIDE_BUTTON", {165, 13, 46, 17}},
         {rankingNote, "IDC_STATIC", {75, 39, 154, 13}},
+        {reading, "IDC_ANSWER_READING", {7, 250, 229, 11}},
     };
     const DialogBaseUnits units = GetDialogBaseUnits(font());
     for (const Placement& placement : placements) {
@@ -110,6 +114,7 @@ void CQuestionAddDlg::CreateControls() {
     m_editQuestion->setValidator(new SingleLineValidator(m_editQuestion));
     m_editAnswer->setValidator(new SingleLineValidator(m_editAnswer));
 
+    connect(m_editAnswer, &QLineEdit::textChanged, reading, &CKanaReadingLabel::SetAnswer);
     connect(m_btnAdd, &QPushButton::clicked, this, &CQuestionAddDlg::OnAdd);
     connect(m_btnClose, &QPushButton::clicked, this, &CQuestionAddDlg::OnCloseButton);
     connect(m_listQuestion, &CLineListBox::SelChange, this,

@@ -21,6 +21,9 @@ class IGameFrontEnd {
     virtual void DrawClock() = 0;
     // The text typed so far, in the miss colour when miss is set.
     virtual void DrawTyped(const std::string& typed, bool miss) = 0;
+    // Replaces the answer line on screen with the spelling the player is typing; called after
+    // each hit when alternative spellings are judged, never in strict judging.
+    virtual void DrawAnswer(const std::string& spelling) = 0;
     // Draws the results screen of a finished game.
     virtual void ShowResult(const ScoreSheet& sheet) = 0;
     // place is 0 to 4, or kNoPlace when the score did not make the ranking.

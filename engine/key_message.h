@@ -22,8 +22,10 @@ inline constexpr std::uint32_t VK_F6 = 117;
 inline constexpr std::uint32_t VK_F10 = 121;
 
 // One message as the message loop hands it to the view: its kind and, for key messages,
-// the virtual-key code.
+// the virtual-key code and the character the desktop's keyboard layout gives for the key.
 struct KeyMessage {
     std::uint32_t message = 0;
     std::uint32_t wParam = 0;
+    // A printable ASCII character with the key's Shift state, or 0 when the key gives none.
+    char chLayout = 0;
 };

@@ -175,13 +175,17 @@ std::string ProfileText::Serialize() const {
     return bytes;
 }
 
-std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key,
-                                  std::int32_t defaultValue, const std::filesystem::path& path) {
+ProfileText ReadPrivateProfile(const std::filesystem::path& path) {
     std::string bytes;
     if (ReadRegularFile(path, kMaxProfileBytes, bytes) != ReadStatus::Ok) {
-        return defaultValue;
+        return {};
     }
-    return ProfileText(bytes).GetInt(section, key, defaultValue);
+    return ProfileText(bytes);
+}
+
+std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key,
+                                  std::int32_t defaultValue, const std::filesystem::path& path) {
+    return ReadPrivateProfile(path).GetInt(section, key, defaultValue);
 }
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,

@@ -47,7 +47,10 @@ inline constexpr std::size_t kMaxProfileBytes = std::size_t{4} << 20;
 // How long a write waits for another program's lock before it gives up.
 inline constexpr std::chrono::milliseconds kProfileLockWait{3000};
 
-// The default also when the file cannot be read: not a regular file, or over kMaxProfileBytes.
+// The profile as stored; empty when the file cannot be read (not a regular file, or over
+// kMaxProfileBytes), so every key gives its default.
+ProfileText ReadPrivateProfile(const std::filesystem::path& path);
+
 std::int32_t GetPrivateProfileInt(std::string_view section, std::string_view key,
                                   std::int32_t defaultValue, const std::filesystem::path& path);
 

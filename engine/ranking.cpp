@@ -12,10 +12,10 @@ std::string ScoreKey(std::size_t place) {
     return "NO" + std::to_string(place + 1);
 }
 
-std::array<std::int32_t, 5> StoredScores(const ProfileText& profile) {
+std::array<std::int32_t, 5> StoredScores(const ProfileText& profile, std::string_view section) {
     std::array<std::int32_t, 5> scores{};
     for (std::size_t i = 0; i < scores.size(); ++i) {
-        scores[i] = profile.GetInt("SCORE", ScoreKey(i), kDefaultScores[i]);
+        scores[i] = profile.GetInt(section, ScoreKey(i), kDefaultScores[i]);
     }
     return scores;
 }
@@ -46,19 +46,19 @@ RankingMerge MergeRanking(const std::array<std::int32_t, 5>& stored, std::int32_
 }
 
 RankingMerge UpdateStoredRanking(const std::filesystem::path& settings, std::int32_t score,
-                                 std::chrono::milliseconds lockWait) {
+                                 std::string_view section, std::chrono::milliseconds lockWait) {
     RankingMerge merge;
     bool merged = false;
     const ProfileWrite write = UpdatePrivateProfile(
         settings,
         [&](ProfileText& profile) {
-            merge = MergeRanking(StoredScores(profile), score);
+            merge = MergeRanking(StoredScores(profile, section), score);
             merged = true;
             if (merge.place == kNoPlace) {
                 return false;
             }
             for (std::size_t i = 0; i < 5; ++i) {
-                profile.SetString("SCORE", ScoreKey(i), std::to_string(merge.list[i]));
+                profile.SetString(section, ScoreKey(i), std::to_string(merge.list[i]));
             }
             return true;
         },
@@ -66,7 +66,7 @@ RankingMerge UpdateStoredRanking(const std::filesystem::path& settings, std::int
     // An unreadable or locked file is left alone, but the player still sees where the score
     // stands.
     if (!merged) {
-        merge = MergeRanking(ReadScores(settings), score);
+        merge = MergeRanking(ReadScores(settings, section), score);
     }
     // A score that placed nowhere had nothing to lose.
     if (merge.place != kNoPlace) {

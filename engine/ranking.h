@@ -5,6 +5,9 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
+
+#include "engine/settings.h"
 
 #include "engine/profile.h"
 
@@ -24,7 +27,8 @@ struct RankingMerge {
 // entries, so a score equal to a stored one ends up below it.
 RankingMerge MergeRanking(const std::array<std::int32_t, 5>& stored, std::int32_t score);
 
-// Reads, merges and, when the score made the top five, stores all five keys in one
-// replacement, under the profile's lock.
+// Reads, merges and, when the score made the top five, stores all five keys of the section in
+// one replacement, under the profile's lock.
 RankingMerge UpdateStoredRanking(const std::filesystem::path& settings, std::int32_t score,
+                                 std::string_view section = kScoreSection,
                                  std::chrono::milliseconds lockWait = kProfileLockWait);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 // Both live in the current directory at the moment of each access.
 inline const std::filesystem::path kQuestionFilePath = "q.txt";
@@ -11,10 +12,15 @@ inline const std::filesystem::path kSettingsFilePath = "info.ini";
 
 inline constexpr std::int32_t kDefaultMaxQ = 20;
 inline constexpr std::array<std::int32_t, 5> kDefaultScores = {10000, 8000, 7000, 5000, 0};
+// Ranked games judged with alternative romaji spellings keep a ranking of their own, since a
+// player choosing longer spellings types more keys for the same line.
+inline constexpr std::string_view kScoreSection = "SCORE";
+inline constexpr std::string_view kRomajiScoreSection = "ROMAJI_SCORE";
 
 // MAX_Q as stored, 20 when missing.
 std::int32_t ReadMaxQ(const std::filesystem::path& settings);
 bool WriteMaxQ(const std::filesystem::path& settings, std::int32_t maxQ);
 
-// NO1 to NO5, each with its own default.
-std::array<std::int32_t, 5> ReadScores(const std::filesystem::path& settings);
+// NO1 to NO5 of the section, each with its own default.
+std::array<std::int32_t, 5> ReadScores(const std::filesystem::path& settings,
+                                       std::string_view section = kScoreSection);

@@ -1,13 +1,14 @@
 #include "engine/typing_game.h"
 
-#include <cstring>
 #include <utility>
 
 #include "engine/key_tables.h"
 #include "engine/message_box_style.h"
 #include "engine/question_file.h"
 #include "engine/ranking.h"
+#include "engine/romaji/romaji_judge.h"
 #include "engine/score_sheet.h"
+#include "engine/strict_judge.h"
 
 namespace {
 
@@ -23,7 +24,10 @@ const std::string& EmptyLine() {
 }  // namespace
 
 CTypingGame::CTypingGame(IGameFrontEnd& frontEnd, RandomSource random, GamePaths paths)
-    : m_frontEnd(frontEnd), m_random(std::move(random)), m_paths(std::move(paths)) {
+    : m_frontEnd(frontEnd),
+      m_random(std::move(random)),
+      m_paths(std::move(paths)),
+      m_pJudge(std::make_unique<CStrictJudge>()) {
     const std::int32_t maxQ = ReadMaxQ(m_paths.settings);
     // A hand-edited count below one would end no game; the default count keeps it playable.
     m_record.m_nMaxQ = maxQ < 1 ? kDefaultMaxQ : maxQ;
@@ -40,6 +44,12 @@ void CTypingGame::OnTypingStart() {
     if (load.status != LoadStatus::Ok || load.lines.size() < 2) {
         m_frontEnd.ShowMessageBox("問題ファイル読み込み失敗", MB_ICONWARNING);
         return;
+    }
+    m_options = ReadJudgingOptions(m_paths.settings);
+    if (m_options.mode == JudgingMode::Romaji) {
+        m_pJudge = std::make_unique<CRomajiJudge>();
+    } else {
+        m_pJudge = std::make_unique<CStrictJudge>();
     }
     m_record.m_pszLines = std::move(load.lines);
     m_record.m_nLines = static_cast<std::int32_t>(m_record.m_pszLines.size());
@@ -69,6 +79,7 @@ void CTypingGame::NextQuestion() {
     if (m_record.m_nIndex % 2 != 0) {
         m_record.m_nIndex -= 1;
     }
+    m_pJudge->Begin(AnswerLine());
     m_frontEnd.DrawQuestion();
     m_record.m_nAsked += 1;
 }
@@ -80,7 +91,9 @@ void CTypingGame::EndGame() {
     ProfileWrite rankingWrite = ProfileWrite::Declined;
     if (m_record.m_nMaxQ == kRankedQuestions) {
         // Stored first and drawn afterwards, so no window runs while the profile is locked.
-        const RankingMerge merge = UpdateStoredRanking(m_paths.settings, sheet.nTotal);
+        const std::string_view section =
+            m_options.mode == JudgingMode::Romaji ? kRomajiScoreSection : kScoreSection;
+        const RankingMerge merge = UpdateStoredRanking(m_paths.settings, sheet.nTotal, section);
         m_frontEnd.DrawRanking(merge.place, merge.list[0], merge.list[1], merge.list[2],
                                merge.list[3], merge.list[4]);
         rankingWrite = merge.write;
@@ -127,9 +140,7 @@ void CTypingGame::PreTranslateMessage(const KeyMessage& msg) {
     if (m_record.m_bPlaying == 0) {
         return;
     }
-    // The stored bytes are compared as C strings: a NUL inside the answer line ends it.
-    const char* const answer = AnswerLine().c_str();
-    if (key == VK_RETURN && std::strncmp(answer, s_strTyped.c_str(), std::strlen(answer)) == 0) {
+    if (key == VK_RETURN && m_pJudge->IsComplete()) {
         NextQuestion();
         s_strTyped.clear();
         if (m_record.m_bPlaying != 0) {
@@ -137,16 +148,26 @@ void CTypingGame::PreTranslateMessage(const KeyMessage& msg) {
         }
         return;
     }
-    s_strTyped.push_back(KeyCharacter(key, m_frontEnd.IsShiftDown()));
-    if (std::strncmp(answer, s_strTyped.c_str(), s_strTyped.size()) != 0) {
-        s_strTyped.pop_back();
+    const char c = KeyCharacterOf(msg);
+    if (!m_pJudge->Type(c)) {
         m_frontEnd.DrawTyped(s_strTyped, true);
         m_record.m_nMiss += 1;
         m_frontEnd.Beep(100, 100);
         return;
     }
+    s_strTyped.push_back(c);
     m_record.m_nHit += 1;
     m_frontEnd.DrawTyped(s_strTyped, false);
+    if (m_options.mode == JudgingMode::Romaji) {
+        m_frontEnd.DrawAnswer(m_pJudge->Spelling());
+    }
+}
+
+char CTypingGame::KeyCharacterOf(const KeyMessage& msg) const {
+    if (m_options.bLayout && msg.chLayout >= ' ' && msg.chLayout <= '~') {
+        return msg.chLayout;
+    }
+    return KeyCharacter(msg.wParam, m_frontEnd.IsShiftDown());
 }
 
 const std::string& CTypingGame::QuestionLine() const {

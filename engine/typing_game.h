@@ -6,10 +6,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/answer_judge.h"
 #include "engine/game_front_end.h"
+#include "engine/judging_options.h"
 #include "engine/key_message.h"
 #include "engine/settings.h"
 
@@ -57,6 +60,8 @@ class CTypingGame {
     void PreTranslateMessage(const KeyMessage& msg);
 
     const GameRecord& Record() const { return m_record; }
+    // The judging of the game that runs or ran last, read from the settings at its start.
+    JudgingMode Mode() const { return m_options.mode; }
     // The typed part of the current answer line.
     const std::string& Typed() const { return s_strTyped; }
     // The pair on screen; only valid while a game runs.
@@ -65,10 +70,15 @@ class CTypingGame {
 
   private:
     void EndGame();
+    char KeyCharacterOf(const KeyMessage& msg) const;
 
     IGameFrontEnd& m_frontEnd;
     RandomSource m_random;
     GamePaths m_paths;
     GameRecord m_record;
+    // Both are taken from the settings at each game start, so a running game keeps its judging
+    // whatever the menu stores meanwhile.
+    JudgingOptions m_options;
+    std::unique_ptr<IAnswerJudge> m_pJudge;
     std::string s_strTyped;
 };

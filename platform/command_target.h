@@ -11,11 +11,14 @@ class CCmdUI {
 
     void Enable(bool enable = true) { m_bEnabled = enable; }
     bool Enabled() const { return m_bEnabled; }
+    void SetCheck(bool check = true) { m_bChecked = check; }
+    bool Checked() const { return m_bChecked; }
 
     unsigned m_nID;
 
   private:
     bool m_bEnabled = true;
+    bool m_bChecked = false;
 };
 
 class CCmdTarget {

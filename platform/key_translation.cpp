@@ -97,6 +97,24 @@ std::uint32_t VirtualKeyOf(const QKeyEvent& event) {
     return VirtualKeyFromX11Keycode(event.nativeScanCode());
 }
 
+// The layout's keysym of the key, with the event's modifiers. Caps Lock is left out, as the
+// key tables leave it out: only Shift chooses the case of a letter.
+char LayoutCharacterOf(const QKeyEvent& event) {
+    const std::uint32_t keysym = event.nativeVirtualKey();
+    if (keysym < 0x20 || keysym > 0x7E) {
+        return 0;
+    }
+    const auto c = static_cast<char>(keysym);
+    const bool shift = event.modifiers().testFlag(Qt::ShiftModifier);
+    if (c >= 'a' && c <= 'z' && shift) {
+        return static_cast<char>(c - 'a' + 'A');
+    }
+    if (c >= 'A' && c <= 'Z' && !shift) {
+        return static_cast<char>(c - 'A' + 'a');
+    }
+    return c;
+}
+
 }  // namespace
 
 std::uint32_t VirtualKeyFromX11Keycode(std::uint32_t keycode) {
@@ -111,5 +129,5 @@ KeyMessage KeyMessageFromEvent(const QKeyEvent& event) {
     // Alt itself counts: on Windows the press of Alt is already a system key.
     const bool systemKey = event.modifiers().testFlag(Qt::AltModifier) || virtualKey == VK_MENU ||
                            virtualKey == VK_F10;
-    return {systemKey ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey};
+    return {systemKey ? WM_SYSKEYDOWN : WM_KEYDOWN, virtualKey, LayoutCharacterOf(event)};
 }

@@ -65,6 +65,11 @@ void DrawAnswerLine(CDC& dc, const QString& answer) {
              answer);
 }
 
+void RedrawAnswerLine(CDC& dc, const QString& spelling) {
+    dc.FillRect({0, 50, 1000, 100}, CBrush(kBlack));
+    DrawAnswerLine(dc, spelling);
+}
+
 void DrawTypedText(CDC& dc, const QString& typed, bool miss) {
     DrawLine(dc, 50, 100, CreatePointFont(300, QStringLiteral("Times New Roman")),
              miss ? kRed : kBlue, typed);

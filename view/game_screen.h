@@ -16,5 +16,7 @@ void DrawTransitionBar(CDC& dc, std::chrono::milliseconds sweep);
 
 void DrawQuestionLine(CDC& dc, const QString& question);
 void DrawAnswerLine(CDC& dc, const QString& answer);
+// Clears the answer line's band, since a new spelling can be shorter, and draws the spelling.
+void RedrawAnswerLine(CDC& dc, const QString& spelling);
 void DrawTypedText(CDC& dc, const QString& typed, bool miss);
 void DrawClockLine(CDC& dc, float time, int remain);

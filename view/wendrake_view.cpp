@@ -61,6 +61,8 @@ struct CWendrakeView::Private {
     std::chrono::milliseconds m_transition = kTransitionDuration;
     // The Shift state of the key being judged, as the key event carries it.
     bool m_bShiftDown = false;
+    // The answer line as drawn last, so that a hit that keeps the spelling draws nothing.
+    std::string m_strAnswerShown;
 };
 
 CWendrakeView::CWendrakeView(IParentFrame& frame, QWidget* parent, CTypingGame::RandomSource random,
@@ -196,6 +198,7 @@ void CWendrakeView::DrawQuestion() {
     DrawQuestionLine(dc, Cp932PrefixToUnicode(question, kShownChars));
     window()->setWindowTitle(caption);
     DrawAnswerLine(dc, Cp932PrefixToUnicode(answer, kShownChars));
+    d->m_strAnswerShown = answer;
 }
 
 void CWendrakeView::DrawClock() {
@@ -207,6 +210,15 @@ void CWendrakeView::DrawClock() {
 void CWendrakeView::DrawTyped(const std::string& typed, bool miss) {
     CDC dc(d->m_buffer);
     DrawTypedText(dc, Cp932PrefixToUnicode(typed, kShownChars), miss);
+}
+
+void CWendrakeView::DrawAnswer(const std::string& spelling) {
+    if (spelling == d->m_strAnswerShown) {
+        return;
+    }
+    CDC dc(d->m_buffer);
+    RedrawAnswerLine(dc, Cp932PrefixToUnicode(spelling, kShownChars));
+    d->m_strAnswerShown = spelling;
 }
 
 void CWendrakeView::ShowResult(const ScoreSheet& sheet) {

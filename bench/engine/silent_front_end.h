@@ -9,6 +9,7 @@ class SilentFrontEnd : public IGameFrontEnd {
     void DrawQuestion() override {}
     void DrawClock() override {}
     void DrawTyped(const std::string&, bool) override {}
+    void DrawAnswer(const std::string&) override {}
     void ShowResult(const ScoreSheet&) override {}
     void DrawRanking(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
                      std::int32_t) override {}

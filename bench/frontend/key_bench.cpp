@@ -5,6 +5,7 @@
 //
 // A game of 25 questions of one 40-key answer line: the 1000 keys of the answers are timed;
 // the Enters and the questions they bring are not.
+// With --romaji the game judges other romaji spellings, redrawing the answer line after each hit.
 // Prints "cpu_us_per_key <us> wall_us_per_key <us> keys <n>".
 #include <QApplication>
 #include <QTemporaryDir>
@@ -45,8 +46,9 @@ int main(int argc, char* argv[]) {
     const GamePaths paths{dir.filePath("q.txt").toStdString(),
                           dir.filePath("info.ini").toStdString()};
     std::ofstream(paths.questions, std::ios::binary) << "\x91\xac\x82\xb3\r\n" << kAnswer << "\r\n";
+    const bool romaji = QCoreApplication::arguments().contains(QStringLiteral("--romaji"));
     std::ofstream(paths.settings, std::ios::binary)
-        << "[QUESTION]\r\nMAX_Q=" << kQuestions << "\r\n";
+        << "[QUESTION]\r\nMAX_Q=" << kQuestions << "\r\n[OPTION]\r\nROMAJI=" << romaji << "\r\n";
 
     CInProcessGame game(paths);
     if (!game.Start("key_bench")) {

@@ -73,6 +73,8 @@ done
 # --- Keystrokes in one process: the whole key path, offscreen and on the X server.
 offscreen_key=$(QT_QPA_PLATFORM=offscreen "$build/key_bench" 2>>"$work/key_bench.err")
 xcb_key=$("$build/key_bench" 2>>"$work/key_bench.err")
+romaji_offscreen_key=$(QT_QPA_PLATFORM=offscreen "$build/key_bench" --romaji 2>>"$work/key_bench.err")
+romaji_xcb_key=$("$build/key_bench" --romaji 2>>"$work/key_bench.err")
 key_figure() { awk -v k="$2" '{ for (i = 1; i < NF; i++) if ($i == k) print $(i + 1) }' <<<"$1"; }
 # --- The longest question pair a load accepts, on the X server.
 long_question_line=$("$build/long_line_bench" question 2>>"$work/long_line_bench.err")
@@ -164,6 +166,10 @@ for which in question answer; do
 done
 printf '%-60s %13s\n' "Longest answer line: an Enter before its end, ms" \
     "$(key_figure "$long_answer_line" enter_ms)"
+printf '%-60s %13s\n' "Per key, other romaji spellings, offscreen: CPU / wall, us" \
+    "$(key_figure "$romaji_offscreen_key" cpu_us_per_key) / $(key_figure "$romaji_offscreen_key" wall_us_per_key)"
+printf '%-60s %13s\n' "Per key, other romaji spellings, on Xvfb: CPU / wall, us" \
+    "$(key_figure "$romaji_xcb_key" cpu_us_per_key) / $(key_figure "$romaji_xcb_key" wall_us_per_key)"
 printf '%-60s %13s\n' "CPU per key, xdotool, whole game ($long_keys keys, ${long_s} s), us" \
     "$(per_key "$long_cpu" "$long_keys")"
 printf '%-60s %13s\n' "CPU per key, xdotool, keys alone (less questions, clock), us" \

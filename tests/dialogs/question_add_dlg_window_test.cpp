@@ -43,7 +43,7 @@ TEST_F(EditorWindow, ControlsSitAtTheirTemplatePlaces) {
         ASSERT_NE(control, nullptr) << place.name;
         EXPECT_EQ(control->geometry(), MapDialogRect(place.dialogUnits, units)) << place.name;
     }
-    EXPECT_EQ(m_dlg->size(), MapDialogRect({0, 0, 243, 255}, units).size());
+    EXPECT_EQ(m_dlg->size(), MapDialogRect({0, 0, 243, 263}, units).size());
     EXPECT_EQ(m_dlg->minimumSize(), m_dlg->maximumSize());
     EXPECT_EQ(m_dlg->windowTitle(), QStringLiteral("タイピング用問題追加ダイアログ"));
     EXPECT_EQ(m_dlg->font().pixelSize(), 12);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the idle, question, results and ranking screens from the real
-# program under Xvfb.
+# Takes the README's pictures of the idle, question, results and ranking screens, and of a
+# question typed with another romaji spelling, from the real program under Xvfb.
 # Usage: make_screenshots.sh <wendrake binary> <screen_probe binary> <output folder>
 set -euo pipefail
 wendrake=$(realpath "$1")
@@ -34,4 +34,14 @@ for ((i = 1; i <= 20; i++)); do
     type_text "$answer" enter
 done
 wait_for_screen "the ranking" "$out/screen_ranking.png" "ffff00:600,0,800,240:30"
+stop_game
+
+# Alternative spellings judged: the answer line drawn again as the player spells it.
+printf '%s\n%s\n' "新聞を読みました。" "shinbun wo yomimashita." >"$work/romaji.txt"
+start_game "$work/romaji.txt" 1
+printf '[OPTION]\r\nROMAJI=1\r\n' >>"$game_dir/info.ini"
+press_space
+type_text "sinbun wo yomimasi"
+wait_for_screen "the question typed another way" "$out/screen_romaji.png" \
+    "0000ff:50,100,800,145:200" "ff0000:50,100,800,145:0:0"
 echo "screenshots written to $out"

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, SharedLock,
 
 TEST_F(SettingsLock, RankingGivesUpWhileHeldAndStillShowsWhereTheScoreStands) {
     const FileLock held(real, kProfileLockWait);
-    const RankingMerge merge = UpdateStoredRanking(link, 45, 50ms);
+    const RankingMerge merge = UpdateStoredRanking(link, 45, kScoreSection, 50ms);
     EXPECT_EQ(merge.write, ProfileWrite::Busy);
     EXPECT_EQ(merge.place, 1);
     EXPECT_EQ(merge.list, (std::array<std::int32_t, 6>{50, 45, 40, 30, 20, 10}));
@@ -75,7 +75,7 @@ TEST_F(SettingsLock, RankingGivesUpWhileHeldAndStillShowsWhereTheScoreStands) {
 
 TEST_F(SettingsLock, ScoreThatPlacesNowhereHasNothingToLose) {
     const FileLock held(real, kProfileLockWait);
-    const RankingMerge merge = UpdateStoredRanking(link, 5, 50ms);
+    const RankingMerge merge = UpdateStoredRanking(link, 5, kScoreSection, 50ms);
     EXPECT_EQ(merge.place, kNoPlace);
     EXPECT_EQ(merge.write, ProfileWrite::Declined);
 }

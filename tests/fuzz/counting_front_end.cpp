@@ -9,6 +9,7 @@ void CountingFrontEnd::DrawTransition() {
 
 void CountingFrontEnd::DrawQuestion() {
     ++questionsDrawn;
+    lastAnswer.clear();
 }
 
 void CountingFrontEnd::DrawClock() {}
@@ -16,6 +17,10 @@ void CountingFrontEnd::DrawClock() {}
 void CountingFrontEnd::DrawTyped(const std::string& typed, bool miss) {
     ++(miss ? missesDrawn : hitsDrawn);
     lastTyped = typed;
+}
+
+void CountingFrontEnd::DrawAnswer(const std::string& spelling) {
+    lastAnswer = spelling;
 }
 
 void CountingFrontEnd::ShowResult(const ScoreSheet& sheet) {

@@ -30,6 +30,8 @@ class CountingFrontEnd : public IGameFrontEnd {
     int messageBoxes = 0;
     bool clockRunning = false;
     std::string lastTyped;
+    // The answer line as last redrawn; empty while it is the question file's.
+    std::string lastAnswer;
     std::vector<ScoreSheet> results;
     std::vector<Ranking> rankings;
     std::vector<ProfileWrite> rankingsNotStored;
@@ -38,6 +40,7 @@ class CountingFrontEnd : public IGameFrontEnd {
     void DrawQuestion() override;
     void DrawClock() override;
     void DrawTyped(const std::string& typed, bool miss) override;
+    void DrawAnswer(const std::string& spelling) override;
     void ShowResult(const ScoreSheet& sheet) override;
     void DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
                      std::int32_t score3, std::int32_t score4, std::int32_t score5) override;

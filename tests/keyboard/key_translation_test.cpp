@@ -127,6 +127,43 @@ TEST(KeyMessageX11Test, TakesThePhysicalKeyNotTheLayoutsKeysym) {
     EXPECT_EQ(message.wParam, std::uint32_t{'Z'});
 }
 
+struct LayoutRow {
+    const char* name;
+    std::uint32_t keycode;
+    std::uint32_t keysym;
+    Qt::KeyboardModifiers modifiers;
+    char expected;
+};
+
+class LayoutCharacterTest : public ::testing::TestWithParam<LayoutRow> {};
+
+TEST_P(LayoutCharacterTest, GivesThePrintableCharacterOfTheLayout) {
+    const LayoutRow& row = GetParam();
+    const QKeyEvent event(QEvent::KeyPress, Qt::Key_unknown, row.modifiers, row.keycode, row.keysym,
+                          0);
+    EXPECT_EQ(KeyMessageFromEvent(event).chLayout, row.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keysyms, LayoutCharacterTest,
+    ::testing::Values(
+        // US: Shift+2 gives @ where the JIS board prints a double quote.
+        LayoutRow{"UsShiftTwo", 11, '@', Qt::ShiftModifier, '@'},
+        LayoutRow{"UsBackslash", 51, '\\', Qt::NoModifier, '\\'},
+        LayoutRow{"UsUnderscore", 20, '_', Qt::ShiftModifier, '_'},
+        LayoutRow{"Space", 65, ' ', Qt::NoModifier, ' '},
+        LayoutRow{"Tilde", 49, '~', Qt::ShiftModifier, '~'},
+        // Caps Lock turns X's keysym to upper case; only Shift chooses it here.
+        LayoutRow{"CapsLockLetter", 38, 'A', Qt::NoModifier, 'a'},
+        LayoutRow{"CapsLockShiftLetter", 38, 'a', Qt::ShiftModifier, 'A'},
+        LayoutRow{"CtrlLetter", 38, 'a', Qt::ControlModifier, 'a'},
+        LayoutRow{"Return", 36, 0xFF0D, Qt::NoModifier, 0},
+        LayoutRow{"KeypadDigit", 87, 0xFFB1, Qt::KeypadModifier, 0},
+        LayoutRow{"DeadKey", 21, 0xFE51, Qt::NoModifier, 0},
+        LayoutRow{"NonAsciiLatin1", 48, 0xE4, Qt::NoModifier, 0},
+        LayoutRow{"AsciiDelete", 119, 0x7F, Qt::NoModifier, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Synthesised events such as QTest::keyClick carry no scan code; they must not be guessed from
 // the Qt key, which follows the layout.
 TEST(KeyMessageX11Test, EventWithoutScanCodeHasNoCode) {

@@ -28,6 +28,11 @@ void RecordingFrontEnd::DrawTyped(const std::string& typed, bool miss) {
     lastMiss = miss;
 }
 
+void RecordingFrontEnd::DrawAnswer(const std::string& spelling) {
+    calls.push_back("DrawAnswer " + spelling);
+    lastAnswer = spelling;
+}
+
 void RecordingFrontEnd::ShowResult(const ScoreSheet& sheet) {
     calls.push_back("ShowResult");
     results.push_back(sheet);

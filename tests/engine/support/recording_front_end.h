@@ -25,6 +25,7 @@ class RecordingFrontEnd : public IGameFrontEnd {
     };
     std::vector<Ranking> rankings;
     std::string lastTyped;
+    std::string lastAnswer;
     bool lastMiss = false;
 
     void Clear();
@@ -33,6 +34,7 @@ class RecordingFrontEnd : public IGameFrontEnd {
     void DrawQuestion() override;
     void DrawClock() override;
     void DrawTyped(const std::string& typed, bool miss) override;
+    void DrawAnswer(const std::string& spelling) override;
     void ShowResult(const ScoreSheet& sheet) override;
     void DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
                      std::int32_t score3, std::int32_t score4, std::int32_t score5) override;

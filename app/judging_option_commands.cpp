@@ -1,0 +1,25 @@
+#include "app/judging_option_commands.h"
+
+#include <utility>
+
+#include "engine/judging_options.h"
+#include "res/resource.h"
+
+CJudgingOptionCommands::CJudgingOptionCommands(std::filesystem::path settings)
+    : m_settings(std::move(settings)) {}
+
+bool CJudgingOptionCommands::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
+    if (id != ID_SETTING_ROMAJI && id != ID_SETTING_LAYOUT) {
+        return false;
+    }
+    const JudgingOptions options = ReadJudgingOptions(m_settings);
+    const bool on = id == ID_SETTING_ROMAJI ? options.mode == JudgingMode::Romaji : options.bLayout;
+    if (pCmdUI != nullptr) {
+        pCmdUI->SetCheck(on);
+    } else if (id == ID_SETTING_ROMAJI) {
+        WriteRomajiOption(m_settings, !on);
+    } else {
+        WriteLayoutOption(m_settings, !on);
+    }
+    return true;
+}
