@@ -21,6 +21,7 @@ class EndCountingFrontEnd : public IGameFrontEnd {
     void DrawQuestion() override {}
     void DrawClock() override {}
     void DrawTyped(const std::string&, bool) override {}
+    void DrawAnswer(const std::string&) override {}
     void ShowResult(const ScoreSheet& sheet) override {
         ++results;
         questions = sheet.nQuestions;
