@@ -1,9 +1,13 @@
 #include "engine/typing_game.h"
 
+#include <algorithm>
+#include <cstring>
+#include <numeric>
 #include <utility>
 
 #include "engine/key_tables.h"
 #include "engine/message_box_style.h"
+#include "engine/practice_weights.h"
 #include "engine/question_file.h"
 #include "engine/ranking.h"
 #include "engine/romaji/romaji_judge.h"
@@ -16,6 +20,15 @@ namespace {
 // which is what makes 600 ticks read 59.999657.
 constexpr double kClockStep = 0.1;
 
+// Room for the questions of a usual game, reserved once; a hand-edited huge MAX_Q grows the
+// list question by question instead of reserving it all up front.
+constexpr std::size_t kReservedQuestions = 1000;
+
+// The judging mode as the history names it.
+const char* ModeName(JudgingMode mode) {
+    return mode == JudgingMode::Romaji ? "romaji" : kStrictMode;
+}
+
 const std::string& EmptyLine() {
     static const std::string empty;
     return empty;
@@ -23,18 +36,33 @@ const std::string& EmptyLine() {
 
 }  // namespace
 
-CTypingGame::CTypingGame(IGameFrontEnd& frontEnd, RandomSource random, GamePaths paths)
+CTypingGame::CTypingGame(IGameFrontEnd& frontEnd, RandomSource random, GamePaths paths,
+                         IFinishedGameSink* sink)
     : m_frontEnd(frontEnd),
       m_random(std::move(random)),
       m_paths(std::move(paths)),
-      m_pJudge(std::make_unique<CStrictJudge>()) {
+      m_pSink(sink),
+      m_pJudge(std::make_unique<CStrictJudge>()),
+      m_pFinished(std::make_unique<FinishedGame>()) {
     const std::int32_t maxQ = ReadMaxQ(m_paths.settings);
     // A hand-edited count below one would end no game; the default count keeps it playable.
     m_record.m_nMaxQ = maxQ < 1 ? kDefaultMaxQ : maxQ;
     m_record.m_nRemain = m_record.m_nMaxQ;
+    m_pFinished->questionTimes.reserve(
+        std::min(static_cast<std::size_t>(m_record.m_nMaxQ), kReservedQuestions));
 }
 
+CTypingGame::~CTypingGame() = default;
+
 void CTypingGame::OnTypingStart() {
+    StartGame(false, {});
+}
+
+void CTypingGame::OnPracticeStart(std::string_view weakKeys) {
+    StartGame(true, weakKeys);
+}
+
+void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
     if (m_record.m_bPlaying != 0) {
         return;
     }
@@ -55,6 +83,12 @@ void CTypingGame::OnTypingStart() {
     m_record.m_nLines = static_cast<std::int32_t>(m_record.m_pszLines.size());
     m_record.m_nAsked = 0;
     m_record.m_bPlaying = 1;
+    m_bPractice = practice;
+    m_practiceWeights =
+        practice ? PracticeWeights(m_record.m_pszLines, weakKeys) : std::vector<std::uint32_t>{};
+    m_pFinished->keys.Clear();
+    m_pFinished->questionTimes.clear();
+    m_pFinished->startedAt = m_pSink != nullptr ? m_pSink->GameStartTime() : std::string();
     NextQuestion();
     m_frontEnd.SetClockTimer();
 }
@@ -73,23 +107,41 @@ void CTypingGame::NextQuestion() {
         EndGame();
         return;
     }
-    // Only complete pairs are picked: an unpaired last line has no answer to type.
-    const auto pairedLines = static_cast<std::uint32_t>(m_record.m_nLines / 2 * 2);
-    m_record.m_nIndex = static_cast<std::int32_t>(m_random() % pairedLines);
-    if (m_record.m_nIndex % 2 != 0) {
-        m_record.m_nIndex -= 1;
-    }
+    m_record.m_nIndex = PickPair();
     m_pJudge->Begin(AnswerLine());
     m_frontEnd.DrawQuestion();
     m_record.m_nAsked += 1;
+    m_fQuestionStart = m_record.m_fTime;
+    m_nQuestionMissStart = m_record.m_nMiss;
+}
+
+std::int32_t CTypingGame::PickPair() {
+    if (m_bPractice) {
+        const std::uint32_t total =
+            std::accumulate(m_practiceWeights.begin(), m_practiceWeights.end(), 0u);
+        return static_cast<std::int32_t>(PickWeighted(m_practiceWeights, m_random() % total) * 2);
+    }
+    // Only complete pairs are picked: an unpaired last line has no answer to type.
+    const auto pairedLines = static_cast<std::uint32_t>(m_record.m_nLines / 2 * 2);
+    const auto index = static_cast<std::int32_t>(m_random() % pairedLines);
+    return index % 2 != 0 ? index - 1 : index;
+}
+
+void CTypingGame::FinishQuestion() {
+    m_pFinished->keys.Hit(kEnterCharacter);
+    m_pFinished->questionTimes.push_back({QuestionLine(), AnswerLine(),
+                                          m_record.m_fTime - m_fQuestionStart,
+                                          m_record.m_nMiss - m_nQuestionMissStart});
 }
 
 void CTypingGame::EndGame() {
     const ScoreSheet sheet =
         ComputeScoreSheet(m_record.m_fTime, m_record.m_nMiss, m_record.m_nHit, m_record.m_nMaxQ);
     m_frontEnd.ShowResult(sheet);
+    FillFinishedGame(sheet);
     ProfileWrite rankingWrite = ProfileWrite::Declined;
-    if (m_record.m_nMaxQ == kRankedQuestions) {
+    // A practice game favours the player's weak keys, so its score says less than a usual one.
+    if (m_record.m_nMaxQ == kRankedQuestions && !m_bPractice) {
         // Stored first and drawn afterwards, so no window runs while the profile is locked.
         const std::string_view section =
             m_options.mode == JudgingMode::Romaji ? kRomajiScoreSection : kScoreSection;
@@ -114,6 +166,24 @@ void CTypingGame::EndGame() {
     if (rankingWrite == ProfileWrite::Failed || rankingWrite == ProfileWrite::Busy) {
         m_frontEnd.ReportRankingNotStored(rankingWrite);
     }
+    m_bPractice = false;
+    if (m_pSink != nullptr) {
+        m_pSink->OnGameFinished(*m_pFinished);
+    }
+}
+
+void CTypingGame::FillFinishedGame(const ScoreSheet& sheet) {
+    FinishedGame& finished = *m_pFinished;
+    finished.seconds = m_record.m_fTime;
+    finished.questions = m_record.m_nMaxQ;
+    finished.hits = m_record.m_nHit;
+    finished.misses = m_record.m_nMiss;
+    finished.accuracy = sheet.fAccuracy;
+    finished.kpm = KeysPerMinute(m_record.m_nHit, m_record.m_fTime);
+    finished.score = sheet.nTotal;
+    finished.practice = m_bPractice;
+    finished.grade = sheet.bRanked && !m_bPractice ? sheet.nGrade : 0;
+    finished.mode = ModeName(m_options.mode);
 }
 
 void CTypingGame::OnClockTick() {
@@ -141,6 +211,7 @@ void CTypingGame::PreTranslateMessage(const KeyMessage& msg) {
         return;
     }
     if (key == VK_RETURN && m_pJudge->IsComplete()) {
+        FinishQuestion();
         NextQuestion();
         s_strTyped.clear();
         if (m_record.m_bPlaying != 0) {
@@ -150,11 +221,14 @@ void CTypingGame::PreTranslateMessage(const KeyMessage& msg) {
     }
     const char c = KeyCharacterOf(msg);
     if (!m_pJudge->Type(c)) {
+        m_pFinished->keys.Miss(DueOnMiss(), static_cast<unsigned char>(c));
         m_frontEnd.DrawTyped(s_strTyped, true);
         m_record.m_nMiss += 1;
         m_frontEnd.Beep(100, 100);
         return;
     }
+    // A hit is the character that was due.
+    m_pFinished->keys.Hit(static_cast<unsigned char>(c));
     s_strTyped.push_back(c);
     m_record.m_nHit += 1;
     m_frontEnd.DrawTyped(s_strTyped, false);
@@ -168,6 +242,19 @@ char CTypingGame::KeyCharacterOf(const KeyMessage& msg) const {
         return msg.chLayout;
     }
     return KeyCharacter(msg.wParam, m_frontEnd.IsShiftDown());
+}
+
+unsigned char CTypingGame::DueOnMiss() const {
+    // Strict judging spells the line as stored, so its next byte is read in place without a
+    // copy; other spellings are asked of the judge. Past the whole line only Enter is due.
+    if (m_options.mode == JudgingMode::Strict) {
+        const char* const answer = AnswerLine().c_str();
+        return static_cast<unsigned char>(
+            s_strTyped.size() < std::strlen(answer) ? answer[s_strTyped.size()] : kEnterCharacter);
+    }
+    const std::string spelling = m_pJudge->Spelling();
+    return static_cast<unsigned char>(
+        s_strTyped.size() < spelling.size() ? spelling[s_strTyped.size()] : kEnterCharacter);
 }
 
 const std::string& CTypingGame::QuestionLine() const {

@@ -8,9 +8,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/answer_judge.h"
+#include "engine/finished_game.h"
+#include "engine/finished_game_sink.h"
 #include "engine/game_front_end.h"
 #include "engine/judging_options.h"
 #include "engine/key_message.h"
@@ -41,14 +44,20 @@ class CTypingGame {
     // Non-negative values, as the C library's rand gives them.
     using RandomSource = std::function<std::uint32_t()>;
 
-    // Reads MAX_Q from the settings file; below 1 it is taken as the default.
-    CTypingGame(IGameFrontEnd& frontEnd, RandomSource random, GamePaths paths = {});
+    // Reads MAX_Q from the settings file; below 1 it is taken as the default. Every finished
+    // game goes to the sink when one is given; it must outlive the game.
+    CTypingGame(IGameFrontEnd& frontEnd, RandomSource random, GamePaths paths = {},
+                IFinishedGameSink* sink = nullptr);
+    ~CTypingGame();
     // The front end keeps a reference to the game and the game one to the front end.
     CTypingGame(const CTypingGame&) = delete;
     CTypingGame& operator=(const CTypingGame&) = delete;
 
     // Handler of the start command: loads the question file and presents the first question.
     void OnTypingStart();
+    // A practice game of the usual length: pairs whose answers hold the weak keys come more
+    // often; it is judged and scored as usual but never ranked.
+    void OnPracticeStart(std::string_view weakKeys);
     // Update handler of the start command: false (disabled) while a game runs.
     bool OnUpdateTypingStart() const;
     // The next question, or the results and the end of the game after the last one. Does
@@ -62,6 +71,7 @@ class CTypingGame {
     const GameRecord& Record() const { return m_record; }
     // The judging of the game that runs or ran last, read from the settings at its start.
     JudgingMode Mode() const { return m_options.mode; }
+    bool IsPractice() const { return m_bPractice; }
     // The typed part of the current answer line.
     const std::string& Typed() const { return s_strTyped; }
     // The pair on screen; only valid while a game runs.
@@ -69,16 +79,30 @@ class CTypingGame {
     const std::string& AnswerLine() const;
 
   private:
+    void StartGame(bool practice, std::string_view weakKeys);
+    std::int32_t PickPair();
+    void FinishQuestion();
     void EndGame();
+    void FillFinishedGame(const ScoreSheet& sheet);
     char KeyCharacterOf(const KeyMessage& msg) const;
+    // The character the judge wanted when a key was refused.
+    unsigned char DueOnMiss() const;
 
     IGameFrontEnd& m_frontEnd;
     RandomSource m_random;
     GamePaths m_paths;
+    IFinishedGameSink* m_pSink;
     GameRecord m_record;
     // Both are taken from the settings at each game start, so a running game keeps its judging
     // whatever the menu stores meanwhile.
     JudgingOptions m_options;
     std::unique_ptr<IAnswerJudge> m_pJudge;
     std::string s_strTyped;
+    bool m_bPractice = false;
+    // One weight per pair, only for a practice game.
+    std::vector<std::uint32_t> m_practiceWeights;
+    // Made once, so that counting a key never allocates.
+    std::unique_ptr<FinishedGame> m_pFinished;
+    float m_fQuestionStart = 0.0f;
+    std::int32_t m_nQuestionMissStart = 0;
 };

@@ -1,0 +1,60 @@
+// A finished game as one value: its figures, what was due and missed key by key, and the time
+// of every question. The game fills it as it goes and hands it out at the end; storing it,
+// drawing it and exporting it only read it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The character that stands for Enter among the due characters: every answer ends with it.
+inline constexpr unsigned char kEnterCharacter = '\n';
+inline constexpr char kStrictMode[] = "strict";
+
+// Per character of the question file's code page, counted without allocating: the tables are
+// fixed. A typed character always comes from the key tables, so it is ASCII.
+struct KeyCounts {
+    static constexpr int kDueCodes = 256;
+    static constexpr int kTypedCodes = 128;
+
+    std::array<std::int32_t, kDueCodes> due{};
+    std::array<std::int32_t, kDueCodes> missed{};
+    // confusions[due][typed]: how often typed came where due was wanted.
+    std::array<std::array<std::int32_t, kTypedCodes>, kDueCodes> confusions{};
+
+    void Hit(unsigned char dueCharacter);
+    void Miss(unsigned char dueCharacter, unsigned char typedCharacter);
+    void Clear();
+};
+
+struct QuestionTime {
+    // The pair as the question file holds it, in code page 932.
+    std::string question;
+    std::string answer;
+    float seconds = 0.0f;
+    std::int32_t misses = 0;
+};
+
+struct FinishedGame {
+    // UTC, ISO 8601 to the second ("2026-12-22T08:04:39Z"), as the sink gave it at the start.
+    std::string startedAt;
+    // The game's own clock, as the results screen shows it.
+    float seconds = 0.0f;
+    std::int32_t questions = 0;
+    std::int32_t hits = 0;
+    std::int32_t misses = 0;
+    float accuracy = 0.0f;
+    // Hits per minute of game time.
+    double kpm = 0.0;
+    std::int32_t score = 0;
+    // 5 = A down to 1 = E; 0 for a game that was not ranked.
+    std::int32_t grade = 0;
+    std::string mode = kStrictMode;
+    bool practice = false;
+    KeyCounts keys;
+    std::vector<QuestionTime> questionTimes;
+};
+
+// Hits per minute of the given game time; zero for a game without time.
+double KeysPerMinute(std::int32_t hits, float seconds);

@@ -1,0 +1,18 @@
+// The games table as RFC 4180 CSV: a header row of the column names, CR LF line ends, fields
+// quoted when they hold a comma, a quote or a line end. The text is UTF-8 as SQLite gives it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+// The columns in the order of the export; the README documents each.
+inline constexpr std::string_view kGamesCsvColumns =
+    "started_at,seconds,questions,hits,misses,accuracy,kpm,score,grade,mode,practice";
+
+// One field, quoted only when it must be.
+std::string CsvField(std::string_view text);
+
+std::optional<std::string> QueryGamesCsv(sqlite3* db);

@@ -1,0 +1,20 @@
+// The layout of history.sqlite3: the tables of the current version and the steps that bring an
+// older file of ours up to it. The games table is the file's public face.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+inline constexpr char kHistoryFileName[] = "history.sqlite3";
+
+// "WDRK": marks a file as ours, so that another program's database is never written to.
+inline constexpr std::int32_t kHistoryApplicationId = 0x5744524B;
+inline constexpr std::int32_t kHistorySchemaVersion = 2;
+
+// The whole current schema, for a new file.
+extern const std::string_view kCreateHistorySchema;
+
+// Step i brings a file of version i + 1 to version i + 2, so a file of any older version is
+// migrated by running the steps from its version on, in one transaction.
+std::span<const std::string_view> HistoryMigrations();

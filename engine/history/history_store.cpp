@@ -1,0 +1,305 @@
+#include "engine/history/history_store.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+#include "engine/history/games_csv.h"
+#include "engine/history/history_queries.h"
+#include "engine/history/history_schema.h"
+#include "engine/history/sqlite_statement.h"
+
+namespace {
+
+// Grades as the results screen names them, 5 being A.
+constexpr char kGradeLetters[] = "EDCBA";
+
+struct FileFacts {
+    int error = SQLITE_OK;
+    std::int64_t applicationId = 0;
+    std::int64_t version = 0;
+    std::int64_t objects = 0;
+};
+
+std::int64_t ReadNumber(sqlite3* db, std::string_view sql, int& error) {
+    CSqliteStatement statement(db, sql);
+    if (!statement.Valid()) {
+        error = statement.Error();
+        return 0;
+    }
+    if (!statement.Step()) {
+        error = statement.Error();
+        return 0;
+    }
+    return statement.Int(0);
+}
+
+FileFacts ReadFacts(sqlite3* db) {
+    FileFacts facts;
+    facts.applicationId = ReadNumber(db, "PRAGMA application_id", facts.error);
+    if (facts.error == SQLITE_OK) {
+        facts.version = ReadNumber(db, "PRAGMA user_version", facts.error);
+    }
+    if (facts.error == SQLITE_OK) {
+        facts.objects = ReadNumber(db, "SELECT count(*) FROM sqlite_schema", facts.error);
+    }
+    return facts;
+}
+
+bool IsEmpty(const FileFacts& facts) {
+    return facts.applicationId == 0 && facts.version == 0 && facts.objects == 0;
+}
+
+HistoryState StateOfError(int error) {
+    const int primary = error & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? HistoryState::Damaged
+                                                                 : HistoryState::CannotOpen;
+}
+
+// What the facts say about a file, before anything is written to it.
+HistoryState Judge(const FileFacts& facts) {
+    if (facts.error != SQLITE_OK) {
+        return StateOfError(facts.error);
+    }
+    if (IsEmpty(facts)) {
+        return HistoryState::Ready;
+    }
+    if (facts.applicationId != kHistoryApplicationId || facts.version < 1) {
+        return HistoryState::Foreign;
+    }
+    if (facts.version > kHistorySchemaVersion) {
+        return HistoryState::Newer;
+    }
+    return HistoryState::Ready;
+}
+
+}  // namespace
+
+struct CHistoryStore::Statements {
+    explicit Statements(sqlite3* db)
+        : game(db,
+               "INSERT INTO games (started_at, seconds, questions, hits, misses, accuracy, kpm,"
+               " score, grade, mode, practice) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10,"
+               " ?11)"),
+          key(db, "INSERT INTO game_keys (game_id, key, due, missed) VALUES (?1, ?2, ?3, ?4)"),
+          confusion(db,
+                    "INSERT INTO game_confusions (game_id, due, typed, count)"
+                    " VALUES (?1, ?2, ?3, ?4)"),
+          question(db,
+                   "INSERT INTO game_questions (game_id, position, question, answer, seconds,"
+                   " misses) VALUES (?1, ?2, ?3, ?4, ?5, ?6)") {}
+
+    bool Valid() const {
+        return game.Valid() && key.Valid() && confusion.Valid() && question.Valid();
+    }
+
+    CSqliteStatement game;
+    CSqliteStatement key;
+    CSqliteStatement confusion;
+    CSqliteStatement question;
+};
+
+CHistoryStore::CHistoryStore(std::filesystem::path path) : m_path(std::move(path)) {}
+
+CHistoryStore::~CHistoryStore() {
+    m_pStatements.reset();
+    sqlite3_close(m_db);
+}
+
+HistoryState CHistoryStore::Open() {
+    if (m_state == HistoryState::Closed) {
+        m_state = Connect();
+        if (m_state != HistoryState::Ready) {
+            m_pStatements.reset();
+            sqlite3_close(m_db);
+            m_db = nullptr;
+        }
+    }
+    return m_state;
+}
+
+HistoryState CHistoryStore::Connect() {
+    const int opened = sqlite3_open_v2(m_path.c_str(), &m_db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A file we may read but not write is opened read-only without an error; we want neither.
+    if (opened != SQLITE_OK || sqlite3_db_readonly(m_db, "main") == 1) {
+        return HistoryState::CannotOpen;
+    }
+    sqlite3_busy_timeout(m_db, kHistoryBusyTimeoutMs);
+    // Everything is read and judged before the first write, so that a file that is not ours
+    // or not whole is left byte for byte as it was.
+    const HistoryState judged = Judge(ReadFacts(m_db));
+    if (judged != HistoryState::Ready) {
+        return judged;
+    }
+    return Prepare();
+}
+
+HistoryState CHistoryStore::Prepare() {
+    {
+        // Finished before the transaction, which could not commit with it still running.
+        CSqliteStatement journal(m_db, "PRAGMA journal_mode = WAL");
+        if (!journal.Step() || journal.Text(0) != "wal") {
+            return StateOfError(journal.Error());
+        }
+    }
+    // One commit a game is a human-scale rate, so the sync on every commit costs nothing
+    // noticeable; with it a game the player saw finish survives a power cut too.
+    if (!Execute("PRAGMA synchronous = FULL") || !Execute("BEGIN IMMEDIATE")) {
+        return StateOfError(sqlite3_errcode(m_db));
+    }
+    // Judged again under the write lock: another process may have made the file meanwhile.
+    const FileFacts facts = ReadFacts(m_db);
+    HistoryState state = Judge(facts);
+    bool written = state == HistoryState::Ready;
+    if (written && IsEmpty(facts)) {
+        written = Execute(kCreateHistorySchema) &&
+                  Execute("PRAGMA application_id = " + std::to_string(kHistoryApplicationId)) &&
+                  Execute("PRAGMA user_version = " + std::to_string(kHistorySchemaVersion));
+    } else if (written) {
+        const auto migrations = HistoryMigrations();
+        for (std::int64_t version = facts.version; written && version < kHistorySchemaVersion;
+             ++version) {
+            written = Execute(migrations[static_cast<std::size_t>(version - 1)]);
+        }
+        written = written &&
+                  Execute("PRAGMA user_version = " + std::to_string(kHistorySchemaVersion));
+    }
+    if (!written || !Execute("COMMIT")) {
+        if (state == HistoryState::Ready) {
+            state = StateOfError(sqlite3_errcode(m_db));
+        }
+        Execute("ROLLBACK");
+        return state;
+    }
+    m_pStatements = std::make_unique<Statements>(m_db);
+    return m_pStatements->Valid() ? HistoryState::Ready : HistoryState::Damaged;
+}
+
+bool CHistoryStore::Execute(std::string_view sql) {
+    const std::string text(sql);
+    return sqlite3_exec(m_db, text.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool CHistoryStore::Store(const FinishedGame& game) {
+    if (Open() != HistoryState::Ready) {
+        return false;
+    }
+    if (!Execute("BEGIN IMMEDIATE")) {
+        NoteError(sqlite3_errcode(m_db));
+        return false;
+    }
+    if (InsertGame(game) && Execute("COMMIT")) {
+        return true;
+    }
+    const int error = sqlite3_errcode(m_db);
+    Execute("ROLLBACK");
+    NoteError(error);
+    return false;
+}
+
+bool CHistoryStore::InsertGame(const FinishedGame& game) {
+    CSqliteStatement& row = m_pStatements->game;
+    row.Reset();
+    row.Bind(1, game.startedAt);
+    row.Bind(2, static_cast<double>(game.seconds));
+    row.Bind(3, std::int64_t{game.questions});
+    row.Bind(4, std::int64_t{game.hits});
+    row.Bind(5, std::int64_t{game.misses});
+    row.Bind(6, static_cast<double>(game.accuracy));
+    row.Bind(7, game.kpm);
+    row.Bind(8, std::int64_t{game.score});
+    if (game.grade >= 1 && game.grade <= 5) {
+        row.Bind(9, std::string_view(&kGradeLetters[game.grade - 1], 1));
+    } else {
+        row.BindNull(9);
+    }
+    row.Bind(10, game.mode);
+    row.Bind(11, std::int64_t{game.practice ? 1 : 0});
+    if (!row.Run()) {
+        return false;
+    }
+    const std::int64_t id = sqlite3_last_insert_rowid(m_db);
+    const KeyCounts& keys = game.keys;
+    for (int due = 0; due < KeyCounts::kDueCodes; ++due) {
+        if (keys.due[due] == 0) {
+            continue;
+        }
+        CSqliteStatement& key = m_pStatements->key;
+        key.Reset();
+        key.Bind(1, id);
+        key.Bind(2, std::int64_t{due});
+        key.Bind(3, std::int64_t{keys.due[due]});
+        key.Bind(4, std::int64_t{keys.missed[due]});
+        if (!key.Run()) {
+            return false;
+        }
+        for (int typed = 0; keys.missed[due] != 0 && typed < KeyCounts::kTypedCodes; ++typed) {
+            const std::int32_t count = keys.confusions[due][typed];
+            if (count == 0) {
+                continue;
+            }
+            CSqliteStatement& confusion = m_pStatements->confusion;
+            confusion.Reset();
+            confusion.Bind(1, id);
+            confusion.Bind(2, std::int64_t{due});
+            confusion.Bind(3, std::int64_t{typed});
+            confusion.Bind(4, std::int64_t{count});
+            if (!confusion.Run()) {
+                return false;
+            }
+        }
+    }
+    std::int64_t position = 0;
+    for (const QuestionTime& time : game.questionTimes) {
+        CSqliteStatement& question = m_pStatements->question;
+        question.Reset();
+        question.Bind(1, id);
+        question.Bind(2, position++);
+        question.BindBlob(3, time.question);
+        question.BindBlob(4, time.answer);
+        question.Bind(5, static_cast<double>(time.seconds));
+        question.Bind(6, std::int64_t{time.misses});
+        if (!question.Run()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CHistoryStore::NoteError(int error) {
+    if (StateOfError(error) == HistoryState::Damaged) {
+        m_pStatements.reset();
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        m_state = HistoryState::Damaged;
+    }
+}
+
+std::optional<HistoryStatistics> CHistoryStore::ReadStatistics(std::string_view since) {
+    if (Open() != HistoryState::Ready) {
+        return std::nullopt;
+    }
+    return QueryStatistics(m_db, since);
+}
+
+std::optional<std::int64_t> CHistoryStore::GameCount() {
+    if (Open() != HistoryState::Ready) {
+        return std::nullopt;
+    }
+    return QueryGameCount(m_db);
+}
+
+std::optional<std::string> CHistoryStore::WeakKeys(std::string_view since) {
+    if (Open() != HistoryState::Ready) {
+        return std::nullopt;
+    }
+    return QueryWeakKeys(m_db, since);
+}
+
+std::optional<std::string> CHistoryStore::GamesCsv() {
+    if (Open() != HistoryState::Ready) {
+        return std::nullopt;
+    }
+    return QueryGamesCsv(m_db);
+}

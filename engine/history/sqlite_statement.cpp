@@ -1,0 +1,76 @@
+#include "engine/history/sqlite_statement.h"
+
+#include <sqlite3.h>
+
+CSqliteStatement::CSqliteStatement(sqlite3* db, std::string_view sql) {
+    m_error = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &m_stmt, nullptr);
+    if (m_error != SQLITE_OK) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+    }
+}
+
+CSqliteStatement::~CSqliteStatement() {
+    sqlite3_finalize(m_stmt);
+}
+
+void CSqliteStatement::Bind(int index, std::int64_t value) {
+    sqlite3_bind_int64(m_stmt, index, value);
+}
+
+void CSqliteStatement::Bind(int index, double value) {
+    sqlite3_bind_double(m_stmt, index, value);
+}
+
+void CSqliteStatement::Bind(int index, std::string_view text) {
+    sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+void CSqliteStatement::BindBlob(int index, std::string_view bytes) {
+    sqlite3_bind_blob(m_stmt, index, bytes.data(), static_cast<int>(bytes.size()),
+                      SQLITE_TRANSIENT);
+}
+
+void CSqliteStatement::BindNull(int index) {
+    sqlite3_bind_null(m_stmt, index);
+}
+
+bool CSqliteStatement::Step() {
+    if (m_stmt == nullptr) {
+        return false;
+    }
+    m_error = sqlite3_step(m_stmt);
+    return m_error == SQLITE_ROW;
+}
+
+bool CSqliteStatement::Run() {
+    while (Step()) {
+    }
+    return m_error == SQLITE_DONE;
+}
+
+void CSqliteStatement::Reset() {
+    sqlite3_reset(m_stmt);
+}
+
+int CSqliteStatement::Columns() const {
+    return sqlite3_column_count(m_stmt);
+}
+
+std::int64_t CSqliteStatement::Int(int column) const {
+    return sqlite3_column_int64(m_stmt, column);
+}
+
+double CSqliteStatement::Real(int column) const {
+    return sqlite3_column_double(m_stmt, column);
+}
+
+std::string CSqliteStatement::Text(int column) const {
+    const auto* text = static_cast<const char*>(sqlite3_column_blob(m_stmt, column));
+    const int size = sqlite3_column_bytes(m_stmt, column);
+    return text == nullptr ? std::string() : std::string(text, static_cast<std::size_t>(size));
+}
+
+bool CSqliteStatement::IsNull(int column) const {
+    return sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}

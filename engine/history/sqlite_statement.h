@@ -1,0 +1,47 @@
+// A prepared statement of the SQLite C library, finalized when it goes out of scope.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class CSqliteStatement {
+  public:
+    // Valid() is false when the text does not compile; Error() then says why.
+    CSqliteStatement(sqlite3* db, std::string_view sql);
+    ~CSqliteStatement();
+    // Owns the compiled statement; a copy would finalize it twice.
+    CSqliteStatement(const CSqliteStatement&) = delete;
+    CSqliteStatement& operator=(const CSqliteStatement&) = delete;
+
+    bool Valid() const { return m_stmt != nullptr; }
+    int Error() const { return m_error; }
+
+    // Parameters count from 1, as in SQLite.
+    void Bind(int index, std::int64_t value);
+    void Bind(int index, double value);
+    void Bind(int index, std::string_view text);
+    void BindBlob(int index, std::string_view bytes);
+    void BindNull(int index);
+
+    // True while a row is there; after the last row, or on an error, false, with the result
+    // code in Error() (SQLITE_DONE when all went well).
+    bool Step();
+    // Runs a statement that returns no row to the end; true when it finished.
+    bool Run();
+    // Clears the bindings' use so the statement can run again.
+    void Reset();
+
+    int Columns() const;
+    std::int64_t Int(int column) const;
+    double Real(int column) const;
+    std::string Text(int column) const;
+    bool IsNull(int column) const;
+
+  private:
+    sqlite3_stmt* m_stmt = nullptr;
+    int m_error = 0;
+};

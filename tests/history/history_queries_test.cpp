@@ -1,0 +1,185 @@
+// The aggregates behind the statistics window, the weak keys and the export, on known
+// histories in real files.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/history/games_csv.h"
+#include "engine/history/history_store.h"
+#include "tests/history/support/history_files.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+void Due(FinishedGame& game, unsigned char key, int hits, int misses, unsigned char typed = 'x') {
+    for (int i = 0; i < hits; ++i) {
+        game.keys.Hit(key);
+    }
+    for (int i = 0; i < misses; ++i) {
+        game.keys.Miss(key, typed);
+    }
+}
+
+class HistoryQueries : public testing::Test {
+  protected:
+    void Store(const FinishedGame& game) { ASSERT_TRUE(store.Store(game)); }
+
+    TempFolder folder;
+    CHistoryStore store{folder / "history.sqlite3"};
+};
+
+TEST_F(HistoryQueries, StatisticsOfAKnownHistory) {
+    FinishedGame old = MakeGame("2026-10-01T00:00:00Z", 100, 10, 60.0f);
+    Due(old, 'a', 50, 50, 's');
+    old.questionTimes = {{"old", "zzz", 30.0f, 9}};
+    FinishedGame first = MakeGame("2026-12-20T12:00:00Z", 200, 50, 40.0f);
+    Due(first, 'a', 8, 2, 's');
+    Due(first, 'f', 5, 3, 'g');
+    first.questionTimes = {{"q1", "slow", 9.0f, 1}, {"q2", "fast", 1.0f, 0}};
+    FinishedGame second = MakeGame("2026-12-21T12:00:00Z", 90, 0, 30.0f);
+    Due(second, 'a', 10, 0);
+    Due(second, 'f', 0, 1, 'g');
+    Due(second, 'j', 0, 1, 'k');
+    second.questionTimes = {{"q1", "slow", 5.0f, 0}, {"q3", "mid", 4.0f, 0}};
+    Store(second);
+    Store(old);
+    Store(first);
+
+    const auto statistics = store.ReadStatistics("2026-12-01T00:00:00Z");
+    ASSERT_TRUE(statistics);
+    ASSERT_EQ(statistics->trend.size(), 3u);
+    // Oldest first whatever the order of storing; 1,797,768,000 is 2026-12-20 12:00 UTC.
+    EXPECT_EQ(statistics->trend[1].startedAt, 1797768000);
+    EXPECT_EQ(statistics->trend[0].kpm, 100.0);
+    EXPECT_EQ(statistics->trend[1].kpm, 300.0);
+    EXPECT_EQ(statistics->trend[2].kpm, 180.0);
+    EXPECT_EQ(statistics->trend[1].accuracy, 80.0);
+    // The October game is before the window's start.
+    EXPECT_EQ(statistics->keys['a'].due, 20);
+    EXPECT_EQ(statistics->keys['a'].missed, 2);
+    EXPECT_EQ(statistics->keys['f'].due, 9);
+    EXPECT_EQ(statistics->keys['f'].missed, 4);
+    EXPECT_EQ(statistics->keys['z'].due, 0);
+    ASSERT_EQ(statistics->confusions.size(), 3u);
+    EXPECT_EQ(statistics->confusions[0].due, 'f');
+    EXPECT_EQ(statistics->confusions[0].typed, 'g');
+    EXPECT_EQ(statistics->confusions[0].count, 4);
+    EXPECT_EQ(statistics->confusions[1].due, 'a');
+    EXPECT_EQ(statistics->confusions[1].count, 2);
+    EXPECT_EQ(statistics->confusions[2].due, 'j');
+    ASSERT_EQ(statistics->slowest.size(), 3u);
+    EXPECT_EQ(statistics->slowest[0].answer, "slow");
+    EXPECT_EQ(statistics->slowest[0].seconds, 7.0);
+    EXPECT_EQ(statistics->slowest[0].asked, 2);
+    EXPECT_EQ(statistics->slowest[1].answer, "mid");
+    EXPECT_EQ(statistics->slowest[2].answer, "fast");
+    EXPECT_EQ(store.GameCount(), 3);
+}
+
+TEST_F(HistoryQueries, ListsStopAtTen) {
+    FinishedGame game = MakeGame("2026-12-20T12:00:00Z", 10, 30, 40.0f);
+    game.questionTimes.clear();
+    for (int i = 0; i < 15; ++i) {
+        Due(game, static_cast<unsigned char>('a' + i), 0, 1, 'z');
+        game.questionTimes.push_back({"q", std::string(1, static_cast<char>('a' + i)),
+                                      static_cast<float>(i), 0});
+    }
+    Store(game);
+    const auto statistics = store.ReadStatistics("2026-12-01T00:00:00Z");
+    ASSERT_TRUE(statistics);
+    EXPECT_EQ(statistics->confusions.size(), 10u);
+    ASSERT_EQ(statistics->slowest.size(), 10u);
+    EXPECT_EQ(statistics->slowest[0].answer, "o");
+}
+
+struct KeyHistory {
+    unsigned char key;
+    int hits;
+    int misses;
+};
+
+struct WeakKeyCase {
+    const char* name;
+    std::vector<KeyHistory> keys;
+    std::string weak;
+};
+
+void PrintTo(const WeakKeyCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class WeakKeys : public HistoryQueries, public testing::WithParamInterface<WeakKeyCase> {};
+
+TEST_P(WeakKeys, HighestMissRateWithEnoughSamples) {
+    FinishedGame recent = MakeGame("2026-12-20T12:00:00Z", 10, 1, 40.0f);
+    for (const KeyHistory& key : GetParam().keys) {
+        Due(recent, key.key, key.hits, key.misses);
+    }
+    FinishedGame old = MakeGame("2026-10-01T00:00:00Z", 10, 1, 40.0f);
+    // Long ago the player missed q all the time; that no longer counts.
+    Due(old, 'q', 0, 100);
+    Store(old);
+    Store(recent);
+    EXPECT_EQ(store.WeakKeys("2026-11-20T12:00:00Z"), GetParam().weak);
+}
+
+const WeakKeyCase kWeakKeyCases[] = {
+    {"ByRate", {{'a', 18, 2}, {'b', 10, 10}, {'c', 15, 5}}, "bca"},
+    {"TooFewSamples", {{'a', 18, 2}, {'b', 0, 19}}, "a"},
+    {"NeverMissedIsNotWeak", {{'a', 50, 0}, {'b', 19, 1}}, "b"},
+    {"EnterIsNotAKey", {{kEnterCharacter, 10, 30}, {'b', 19, 1}}, "b"},
+    {"EqualRatesMoreSamplesFirst", {{'a', 18, 2}, {'b', 36, 4}}, "ba"},
+    {"FiveAtMost",
+     {{'a', 10, 10}, {'b', 11, 9}, {'c', 12, 8}, {'d', 13, 7}, {'e', 14, 6}, {'f', 15, 5}},
+     "abcde"},
+    {"NoHistoryOfMisses", {}, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Histories, WeakKeys, testing::ValuesIn(kWeakKeyCases),
+                         [](const testing::TestParamInfo<WeakKeyCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct CsvFieldCase {
+    const char* name;
+    std::string text;
+    std::string field;
+};
+
+void PrintTo(const CsvFieldCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class CsvFields : public testing::TestWithParam<CsvFieldCase> {};
+
+TEST_P(CsvFields, QuotedOnlyWhenTheyMustBe) {
+    EXPECT_EQ(CsvField(GetParam().text), GetParam().field);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rfc4180, CsvFields,
+                         testing::Values(CsvFieldCase{"Plain", "strict", "strict"},
+                                         CsvFieldCase{"Empty", "", ""},
+                                         CsvFieldCase{"Comma", "a,b", "\"a,b\""},
+                                         CsvFieldCase{"Quote", "say \"hi\"", "\"say \"\"hi\"\"\""},
+                                         CsvFieldCase{"LineEnd", "a\r\nb", "\"a\r\nb\""},
+                                         CsvFieldCase{"Utf8", "厳密", "厳密"}),
+                         [](const testing::TestParamInfo<CsvFieldCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(HistoryQueries, CsvHoldsEveryGameUnderTheHeader) {
+    FinishedGame ranked = MakeGame("2026-12-20T12:00:00Z", 300, 0, 60.0f, 20);
+    ranked.grade = 5;
+    FinishedGame practice = MakeGame("2026-12-19T12:00:00Z", 30, 10, 15.0f);
+    practice.practice = true;
+    practice.mode = "ro,\"ma\"ji";
+    Store(ranked);
+    Store(practice);
+    EXPECT_EQ(store.GamesCsv(),
+              "started_at,seconds,questions,hits,misses,accuracy,kpm,score,grade,mode,practice\r\n"
+              "2026-12-19T12:00:00Z,15.0,2,30,10,75.0,120.0,230,,\"ro,\"\"ma\"\"ji\",1\r\n"
+              "2026-12-20T12:00:00Z,60.0,20,300,0,100.0,300.0,2300,A,strict,0\r\n");
+}
+
+}  // namespace

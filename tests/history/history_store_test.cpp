@@ -1,0 +1,184 @@
+// The store against real SQLite files: what a stored game leaves in the file, the schema's
+// version and migration, and the files it must leave alone.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/history/history_schema.h"
+#include "engine/history/history_store.h"
+#include "tests/history/support/history_files.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using Rows = std::vector<std::string>;
+
+std::vector<std::string> FolderNames(const TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class HistoryStore : public testing::Test {
+  protected:
+    TempFolder folder;
+    std::filesystem::path file = folder / kHistoryFileName;
+};
+
+TEST_F(HistoryStore, NothingIsOpenedBeforeFirstUse) {
+    CHistoryStore store(file);
+    EXPECT_EQ(store.State(), HistoryState::Closed);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(HistoryStore, StoredGameReadsBack) {
+    FinishedGame ranked = MakeGame("2026-12-20T10:00:00Z", 300, 12, 60.0f, 20);
+    ranked.grade = 4;
+    ranked.keys.Hit('a');
+    ranked.keys.Miss('a', 's');
+    ranked.keys.Miss('a', 's');
+    ranked.keys.Miss(kEnterCharacter, 'x');
+    ranked.questionTimes = {{"\x93\xfa\x96\x7b", "nihon", 3.5f, 2}, {"q", "ab", 1.25f, 0}};
+    FinishedGame practice = MakeGame("2026-12-21T09:30:05Z", 10, 0, 5.0f);
+    practice.practice = true;
+    {
+        CHistoryStore store(file);
+        ASSERT_TRUE(store.Store(ranked));
+        ASSERT_TRUE(store.Store(practice));
+    }
+    EXPECT_EQ(QueryRows(file,
+                        "SELECT started_at, seconds, questions, hits, misses, round(accuracy, 3),"
+                        " kpm, score, grade, mode, practice FROM games ORDER BY id"),
+              (Rows{"2026-12-20T10:00:00Z|60.0|20|300|12|96.154|300.0|2300|B|strict|0",
+                    "2026-12-21T09:30:05Z|5.0|2|10|0|100.0|120.0|210|NULL|strict|1"}));
+    EXPECT_EQ(QueryRows(file, "SELECT game_id, key, due, missed FROM game_keys ORDER BY key"),
+              (Rows{"1|10|1|1", "1|97|3|2"}));
+    EXPECT_EQ(QueryRows(file, "SELECT game_id, due, typed, count FROM game_confusions"
+                              " ORDER BY due"),
+              (Rows{"1|10|120|1", "1|97|115|2"}));
+    EXPECT_EQ(QueryRows(file, "SELECT hex(question), answer, seconds, misses FROM game_questions"
+                              " WHERE game_id = 1 ORDER BY position"),
+              (Rows{"93FA967B|nihon|3.5|2", "71|ab|1.25|0"}));
+    EXPECT_EQ(QueryRows(file, "PRAGMA user_version"), Rows{std::to_string(kHistorySchemaVersion)});
+    EXPECT_EQ(QueryRows(file, "PRAGMA application_id"), Rows{std::to_string(kHistoryApplicationId)});
+    EXPECT_EQ(QueryRows(file, "PRAGMA journal_mode"), Rows{"wal"});
+}
+
+TEST_F(HistoryStore, VersionOneIsMigratedWithItsGames) {
+    ASSERT_TRUE(RunSql(file, R"sql(
+        CREATE TABLE games (id INTEGER PRIMARY KEY, started_at TEXT NOT NULL,
+            seconds REAL NOT NULL, questions INTEGER NOT NULL, hits INTEGER NOT NULL,
+            misses INTEGER NOT NULL, accuracy REAL NOT NULL, kpm REAL NOT NULL,
+            score INTEGER NOT NULL, grade TEXT);
+        CREATE INDEX games_by_start ON games (started_at);
+        CREATE TABLE game_keys (game_id INTEGER NOT NULL REFERENCES games (id),
+            key INTEGER NOT NULL, due INTEGER NOT NULL, missed INTEGER NOT NULL,
+            PRIMARY KEY (game_id, key)) WITHOUT ROWID;
+        CREATE TABLE game_confusions (game_id INTEGER NOT NULL REFERENCES games (id),
+            due INTEGER NOT NULL, typed INTEGER NOT NULL, count INTEGER NOT NULL,
+            PRIMARY KEY (game_id, due, typed)) WITHOUT ROWID;
+        CREATE TABLE game_questions (game_id INTEGER NOT NULL REFERENCES games (id),
+            position INTEGER NOT NULL, question BLOB NOT NULL, answer BLOB NOT NULL,
+            seconds REAL NOT NULL, misses INTEGER NOT NULL,
+            PRIMARY KEY (game_id, position)) WITHOUT ROWID;
+        INSERT INTO games VALUES (1, '2026-01-02T03:04:05Z', 50.0, 20, 250, 5, 98.04, 300.0,
+            4000, 'A');
+        INSERT INTO game_keys VALUES (1, 97, 40, 5);
+        PRAGMA application_id = 1464095307;
+        PRAGMA user_version = 1;
+    )sql"));
+    CHistoryStore store(file);
+    ASSERT_EQ(store.Open(), HistoryState::Ready);
+    ASSERT_TRUE(store.Store(MakeGame("2026-02-01T00:00:00Z", 10, 1, 10.0f)));
+    EXPECT_EQ(QueryRows(file, "SELECT id, started_at, grade, mode, practice FROM games"),
+              (Rows{"1|2026-01-02T03:04:05Z|A|strict|0", "2|2026-02-01T00:00:00Z|NULL|strict|0"}));
+    EXPECT_EQ(QueryRows(file, "PRAGMA user_version"), Rows{std::to_string(kHistorySchemaVersion)});
+    EXPECT_EQ(store.ReadStatistics("2026-01-01T00:00:00Z")->keys['a'].due, 40);
+}
+
+// A file the store must neither write to nor take over: each case makes one in the folder.
+struct ForeignFile {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    HistoryState state;
+};
+
+void PrintTo(const ForeignFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
+void MakeOurs(const std::filesystem::path& file, int version) {
+    const std::string sql = std::string(kCreateHistorySchema) +
+                            "PRAGMA application_id = " + std::to_string(kHistoryApplicationId) +
+                            "; PRAGMA user_version = " + std::to_string(version) + ";";
+    ASSERT_TRUE(RunSql(file, sql));
+}
+
+const ForeignFile kForeignFiles[] = {
+    {"NotADatabase",
+     [](const std::filesystem::path& file) { WriteBytes(file, std::string(1 << 20, 'x')); },
+     HistoryState::Damaged},
+    {"TextFile", [](const std::filesystem::path& file) { WriteBytes(file, "games\n"); },
+     HistoryState::Damaged},
+    {"HeaderWithoutPages",
+     [](const std::filesystem::path& file) {
+         WriteBytes(file, std::string("SQLite format 3\0", 16) + std::string(84, '\xff'));
+     },
+     HistoryState::Damaged},
+    {"AnotherProgramsDatabase",
+     [](const std::filesystem::path& file) {
+         ASSERT_TRUE(RunSql(file, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES "
+                                  "('mine');"));
+     },
+     HistoryState::Foreign},
+    {"OurTablesUnderAnotherId",
+     [](const std::filesystem::path& file) {
+         ASSERT_TRUE(RunSql(file, std::string(kCreateHistorySchema) +
+                                      "PRAGMA application_id = 7; PRAGMA user_version = 2;"));
+     },
+     HistoryState::Foreign},
+    {"NewerSchema", [](const std::filesystem::path& file) { MakeOurs(file, 3); },
+     HistoryState::Newer},
+};
+
+class LeftAlone : public HistoryStore, public testing::WithParamInterface<ForeignFile> {};
+
+TEST_P(LeftAlone, NeitherWrittenNorTakenOver) {
+    GetParam().make(file);
+    const std::string before = ReadBytes(file);
+    {
+        CHistoryStore store(file);
+        EXPECT_EQ(store.Open(), GetParam().state);
+        EXPECT_FALSE(store.Store(MakeGame("2026-12-22T00:00:00Z", 5, 0, 3.0f)));
+        EXPECT_FALSE(store.ReadStatistics("2026-01-01T00:00:00Z"));
+        EXPECT_FALSE(store.GamesCsv());
+    }
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{kHistoryFileName});
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LeftAlone, testing::ValuesIn(kForeignFiles),
+                         [](const testing::TestParamInfo<ForeignFile>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(HistoryStore, FolderInPlaceOfTheFileCannotBeOpened) {
+    std::filesystem::create_directory(file);
+    CHistoryStore store(file);
+    EXPECT_EQ(store.Open(), HistoryState::CannotOpen);
+    EXPECT_FALSE(store.Store(MakeGame("2026-12-22T00:00:00Z", 5, 0, 3.0f)));
+}
+
+TEST_F(HistoryStore, FileOfTheCurrentVersionIsUsedAsItIs) {
+    MakeOurs(file, kHistorySchemaVersion);
+    CHistoryStore store(file);
+    EXPECT_TRUE(store.Store(MakeGame("2026-12-22T00:00:00Z", 5, 0, 3.0f)));
+    EXPECT_EQ(store.GameCount(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,20 @@
+// Finished games made to measure, and a second connection of the test's own that reads or
+// shapes a history file as the sqlite3 tool would.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/finished_game.h"
+
+// A game of the given figures; every question "q" / "ab", 2 seconds each.
+FinishedGame MakeGame(std::string_view startedAt, std::int32_t hits, std::int32_t misses,
+                      float seconds, std::int32_t questions = 2);
+
+// Runs SQL on the file through a connection of its own; false on any error.
+bool RunSql(const std::filesystem::path& file, std::string_view sql);
+// Every row of a query, each row's columns joined by '|', NULL as "NULL".
+std::vector<std::string> QueryRows(const std::filesystem::path& file, std::string_view sql);
