@@ -3,8 +3,9 @@
 #include <utility>
 
 void GameFixture::MakeGame(CTypingGame::RandomSource random) {
-    game = std::make_unique<CTypingGame>(frontEnd, std::move(random), paths);
+    game = std::make_unique<CTypingGame>(frontEnd, std::move(random), paths, &sink);
     frontEnd.game = game.get();
+    sink.game = game.get();
 }
 
 void GameFixture::MakeGame(std::vector<std::uint32_t> values) {

@@ -10,6 +10,7 @@
 
 #include "engine/typing_game.h"
 #include "tests/engine/support/recording_front_end.h"
+#include "tests/engine/support/recording_sink.h"
 #include "tests/support/temp_folder.h"
 
 class GameFixture : public testing::Test {
@@ -31,5 +32,6 @@ class GameFixture : public testing::Test {
     TempFolder folder;
     GamePaths paths{folder / "q.txt", folder / "info.ini"};
     RecordingFrontEnd frontEnd;
+    RecordingSink sink;
     std::unique_ptr<CTypingGame> game;
 };
