@@ -119,8 +119,8 @@ HistoryState CHistoryStore::Open() {
 }
 
 HistoryState CHistoryStore::Connect() {
-    const int opened = sqlite3_open_v2(m_path.c_str(), &m_db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened =
+        sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // A file we may read but not write is opened read-only without an error; we want neither.
     if (opened != SQLITE_OK || sqlite3_db_readonly(m_db, "main") == 1) {
         return HistoryState::CannotOpen;
@@ -162,8 +162,8 @@ HistoryState CHistoryStore::Prepare() {
              ++version) {
             written = Execute(migrations[static_cast<std::size_t>(version - 1)]);
         }
-        written = written &&
-                  Execute("PRAGMA user_version = " + std::to_string(kHistorySchemaVersion));
+        written =
+            written && Execute("PRAGMA user_version = " + std::to_string(kHistorySchemaVersion));
     }
     if (!written || !Execute("COMMIT")) {
         if (state == HistoryState::Ready) {

@@ -1,6 +1,5 @@
 #include "engine/history/utc_time.h"
 
-
 std::string IsoUtc(std::time_t moment) {
     std::tm parts{};
     gmtime_r(&moment, &parts);

@@ -137,8 +137,7 @@ TEST_F(FinishedGameTest, FiguresAndQuestionTimesOfEachGame) {
     Keys("ab\nab\n");
     ASSERT_EQ(sink.games.size(), 2u);
     EXPECT_EQ(sink.games[1].startedAt, "2026-12-22T08:00:02Z");
-    EXPECT_EQ(DueAndMissed(sink.games[1].keys),
-              (Texts{"Enter 2/0", "a 2/0", "b 2/0"}));
+    EXPECT_EQ(DueAndMissed(sink.games[1].keys), (Texts{"Enter 2/0", "a 2/0", "b 2/0"}));
     EXPECT_EQ(sink.games[1].questionTimes.size(), 2u);
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/history/games_csv.h"
 #include "engine/history/history_store.h"
-#include "tests/history/support/history_files.h"
+#include "tests/support/history_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -82,8 +82,8 @@ TEST_F(HistoryQueries, ListsStopAtTen) {
     game.questionTimes.clear();
     for (int i = 0; i < 15; ++i) {
         Due(game, static_cast<unsigned char>('a' + i), 0, 1, 'z');
-        game.questionTimes.push_back({"q", std::string(1, static_cast<char>('a' + i)),
-                                      static_cast<float>(i), 0});
+        game.questionTimes.push_back(
+            {"q", std::string(1, static_cast<char>('a' + i)), static_cast<float>(i), 0});
     }
     Store(game);
     const auto statistics = store.ReadStatistics("2026-12-01T00:00:00Z");

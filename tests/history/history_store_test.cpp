@@ -8,7 +8,7 @@
 
 #include "engine/history/history_schema.h"
 #include "engine/history/history_store.h"
-#include "tests/history/support/history_files.h"
+#include "tests/support/history_files.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -58,14 +58,17 @@ TEST_F(HistoryStore, StoredGameReadsBack) {
                     "2026-12-21T09:30:05Z|5.0|2|10|0|100.0|120.0|210|NULL|strict|1"}));
     EXPECT_EQ(QueryRows(file, "SELECT game_id, key, due, missed FROM game_keys ORDER BY key"),
               (Rows{"1|10|1|1", "1|97|3|2"}));
-    EXPECT_EQ(QueryRows(file, "SELECT game_id, due, typed, count FROM game_confusions"
-                              " ORDER BY due"),
+    EXPECT_EQ(QueryRows(file,
+                        "SELECT game_id, due, typed, count FROM game_confusions"
+                        " ORDER BY due"),
               (Rows{"1|10|120|1", "1|97|115|2"}));
-    EXPECT_EQ(QueryRows(file, "SELECT hex(question), answer, seconds, misses FROM game_questions"
-                              " WHERE game_id = 1 ORDER BY position"),
+    EXPECT_EQ(QueryRows(file,
+                        "SELECT hex(question), answer, seconds, misses FROM game_questions"
+                        " WHERE game_id = 1 ORDER BY position"),
               (Rows{"93FA967B|nihon|3.5|2", "71|ab|1.25|0"}));
     EXPECT_EQ(QueryRows(file, "PRAGMA user_version"), Rows{std::to_string(kHistorySchemaVersion)});
-    EXPECT_EQ(QueryRows(file, "PRAGMA application_id"), Rows{std::to_string(kHistoryApplicationId)});
+    EXPECT_EQ(QueryRows(file, "PRAGMA application_id"),
+              Rows{std::to_string(kHistoryApplicationId)});
     EXPECT_EQ(QueryRows(file, "PRAGMA journal_mode"), Rows{"wal"});
 }
 
@@ -132,8 +135,9 @@ const ForeignFile kForeignFiles[] = {
      HistoryState::Damaged},
     {"AnotherProgramsDatabase",
      [](const std::filesystem::path& file) {
-         ASSERT_TRUE(RunSql(file, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES "
-                                  "('mine');"));
+         ASSERT_TRUE(RunSql(file,
+                            "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES "
+                            "('mine');"));
      },
      HistoryState::Foreign},
     {"OurTablesUnderAnotherId",

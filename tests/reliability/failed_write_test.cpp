@@ -3,8 +3,6 @@
 // shown, the state is reset, and the next game starts.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +16,7 @@
 #include "engine/settings.h"
 #include "tests/reliability/support/folder_checks.h"
 #include "tests/reliability/support/game_player.h"
+#include "tests/reliability/support/refusals.h"
 
 namespace {
 
@@ -96,25 +95,6 @@ struct Refusal {
     const char* name;
     std::function<bool(const std::filesystem::path&)> apply;
 };
-
-bool AsAnotherUser(const std::filesystem::path& folder) {
-    // As root a read-only folder stops nothing; a user without write access to it does.
-    if (::chmod(folder.c_str(), 0755) != 0) {
-        return false;
-    }
-    if (::geteuid() == 0) {
-        return ::setgid(65534) == 0 && ::setuid(65534) == 0;
-    }
-    return ::chmod(folder.c_str(), 0555) == 0;
-}
-
-bool WithFileSizeLimit(const std::filesystem::path&) {
-    // Files may not grow past one byte, as on a full disk; the write fails instead of the
-    // signal killing the program.
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{1, 1};
-    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-}
 
 void PrintTo(const Refusal& refusal, std::ostream* out) {
     *out << refusal.name;

@@ -10,6 +10,9 @@
 //                                 then answers the first question
 //   ranked <folder>               one game played right; prints its MAX_Q, the place shown
 //                                 and what the player was told about storing the ranking
+//   history <folder> <count>      games played right and stored in the folder's history
+//                                 (0: forever); waits for its standard input to close first,
+//                                 then prints "stored" or "failed" after each game
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -20,6 +23,9 @@
 #include <random>
 #include <string>
 
+#include "engine/history/history_recorder.h"
+#include "engine/history/history_schema.h"
+#include "engine/history/history_store.h"
 #include "engine/key_message.h"
 #include "engine/ranking.h"
 #include "engine/settings.h"
@@ -139,6 +145,25 @@ int Ranked(const std::filesystem::path& folder) {
     return 0;
 }
 
+int History(const std::filesystem::path& folder, long count) {
+    char ignored;
+    while (::read(STDIN_FILENO, &ignored, 1) > 0) {
+    }
+    CHistoryStore store(folder / kHistoryFileName);
+    CHistoryRecorder recorder(store);
+    recorder.SetStoredHandler([](bool stored) {
+        std::printf("%s\n", stored ? "stored" : "failed");
+        std::fflush(stdout);
+    });
+    GamePlayer player(folder, &recorder);
+    for (long played = 0; count == 0 || played < count; ++played) {
+        if (!player.PlayGame()) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -148,6 +173,9 @@ int main(int argc, char** argv) {
     }
     if (mode == "games" && argc == 6) {
         return Games(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]));
+    }
+    if (mode == "history" && argc == 4) {
+        return History(argv[2], std::atol(argv[3]));
     }
     if (mode == "start" && argc == 3) {
         return Start(argv[2]);

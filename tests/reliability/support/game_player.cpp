@@ -3,8 +3,9 @@
 #include "engine/key_message.h"
 #include "tests/fuzz/key_for_character.h"
 
-GamePlayer::GamePlayer(const std::filesystem::path& folder)
-    : game(frontEnd, [] { return 0u; }, {folder / "q.txt", folder / "info.ini"}) {
+GamePlayer::GamePlayer(const std::filesystem::path& folder, IFinishedGameSink* sink)
+    : game(
+          frontEnd, [] { return 0u; }, {folder / "q.txt", folder / "info.ini"}, sink) {
     frontEnd.game = &game;
 }
 

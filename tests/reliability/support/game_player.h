@@ -9,8 +9,9 @@
 
 class GamePlayer {
   public:
-    // The game reads MAX_Q here, so the folder's settings must already be in place.
-    explicit GamePlayer(const std::filesystem::path& folder);
+    // The game reads MAX_Q here, so the folder's settings must already be in place. Finished
+    // games go to the sink when one is given.
+    explicit GamePlayer(const std::filesystem::path& folder, IFinishedGameSink* sink = nullptr);
     // The game keeps a reference to the front end; a copy would point at the old one.
     GamePlayer(const GamePlayer&) = delete;
     GamePlayer& operator=(const GamePlayer&) = delete;

@@ -1,4 +1,4 @@
-#include "tests/history/support/history_files.h"
+#include "tests/support/history_files.h"
 
 #include <sqlite3.h>
 
