@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/accelerator_table.h"
+#include "app/history_commands.h"
 #include "dialogs/question_add_dlg.h"
 #include "platform/message_box.h"
 #include "res/resource.h"
@@ -27,9 +28,12 @@ CMainFrame::CMainFrame(CCmdTarget& doc, CCmdTarget& app, CTypingGame::RandomSour
       m_doc(doc),
       m_app(app),
       m_paths(paths),
-      m_judgingOptions(paths.settings) {
+      m_judgingOptions(paths.settings),
+      m_pHistory(std::make_unique<CHistoryCommands>(*this, paths)) {
     CreateMenu();
-    m_pView = std::make_unique<CWendrakeView>(*this, this, std::move(random), std::move(paths));
+    m_pView = std::make_unique<CWendrakeView>(*this, this, std::move(random), std::move(paths),
+                                              &m_pHistory->Sink());
+    m_pHistory->AttachView(*m_pView);
     setCentralWidget(m_pView.get());
     m_pView->setFocus();
 }
@@ -68,7 +72,10 @@ bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
             }
             return true;
         default:
-            return m_judgingOptions.OnCmdMsg(id, pCmdUI);
+            if (m_judgingOptions.OnCmdMsg(id, pCmdUI)) {
+                return true;
+            }
+            return m_pHistory->OnCmdMsg(id, pCmdUI);
     }
 }
 
@@ -108,6 +115,10 @@ void CMainFrame::CreateMenu() {
         ->setCheckable(true);
     AddItem(setting, QStringLiteral("キーボードの配列どおりに入力する(&L)"), ID_SETTING_LAYOUT)
         ->setCheckable(true);
+    QMenu* history = AddPopup(QStringLiteral("記録(&K)"));
+    AddItem(history, QStringLiteral("統計(&S)..."), ID_HISTORY_STATISTICS);
+    AddItem(history, QStringLiteral("苦手キーで練習(&W)"), ID_HISTORY_PRACTICE);
+    AddItem(history, QStringLiteral("CSV に書き出す(&E)..."), ID_HISTORY_EXPORT);
 }
 
 QMenu* CMainFrame::AddPopup(const QString& title) {

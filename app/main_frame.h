@@ -11,6 +11,7 @@
 #include "platform/command_target.h"
 #include "view/parent_frame.h"
 
+class CHistoryCommands;
 class CWendrakeView;
 class QAction;
 class QMenu;
@@ -26,6 +27,7 @@ class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
     ~CMainFrame() override;
 
     CWendrakeView& View() const { return *m_pView; }
+    CHistoryCommands& History() const { return *m_pHistory; }
 
     // The caption the framework gives a frame for its document, until the view replaces it.
     void OnUpdateFrameTitle(const QString& documentTitle);
@@ -53,6 +55,8 @@ class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
     CCmdTarget& m_app;
     GamePaths m_paths;
     CJudgingOptionCommands m_judgingOptions;
+    // Made before the view, which is handed its sink, and so gone only after it.
+    std::unique_ptr<CHistoryCommands> m_pHistory;
     // The central widget, owned here rather than by the frame's children: a member goes before
     // the frame's bases do, so the view never outlives the IParentFrame it refers to.
     std::unique_ptr<CWendrakeView> m_pView;

@@ -11,6 +11,10 @@ inline constexpr unsigned ID_SETTING_QUESTION = 32773;
 inline constexpr unsigned ID_SETTING_ROMAJI = 32780;
 inline constexpr unsigned ID_SETTING_LAYOUT = 32781;
 
+inline constexpr unsigned ID_HISTORY_STATISTICS = 32790;
+inline constexpr unsigned ID_HISTORY_PRACTICE = 32791;
+inline constexpr unsigned ID_HISTORY_EXPORT = 32792;
+
 inline constexpr unsigned ID_FILE_NEW = 57600;
 inline constexpr unsigned ID_FILE_OPEN = 57601;
 inline constexpr unsigned ID_FILE_SAVE = 57603;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev qt6-charts-dev libgl-dev libsqlite3-dev
+    qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libpulse-dev pulseaudio pulseaudio-utils sox
     fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2

@@ -66,12 +66,12 @@ struct CWendrakeView::Private {
 };
 
 CWendrakeView::CWendrakeView(IParentFrame& frame, QWidget* parent, CTypingGame::RandomSource random,
-                             GamePaths paths)
+                             GamePaths paths, IFinishedGameSink* sink)
     : QWidget(parent),
       d(std::make_unique<Private>(*this, frame)),
       m_game(std::make_unique<CTypingGame>(static_cast<IGameFrontEnd&>(*this),
                                            random ? std::move(random) : TimeSeededRandom(),
-                                           std::move(paths))) {
+                                           std::move(paths), sink)) {
     // Every pixel comes from the back buffer, so Qt need not clear the widget first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Keys must arrive raw: an input method would take them before they are judged.
@@ -102,6 +102,10 @@ bool CWendrakeView::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
         m_game->OnTypingStart();
     }
     return true;
+}
+
+void CWendrakeView::OnPracticeStart(std::string_view weakKeys) {
+    m_game->OnPracticeStart(weakKeys);
 }
 
 const QImage& CWendrakeView::BackBuffer() const {

@@ -25,9 +25,11 @@ class CWendrakeView : public QWidget, public CCmdTarget, private IGameFrontEnd {
   public:
     using BeepFunction = std::function<void(int frequency, int durationMs)>;
 
-    // An empty random source seeds one from the time.
+    // An empty random source seeds one from the time. Finished games go to the sink when one
+    // is given; it must outlive the view.
     CWendrakeView(IParentFrame& frame, QWidget* parent = nullptr,
-                  CTypingGame::RandomSource random = {}, GamePaths paths = {});
+                  CTypingGame::RandomSource random = {}, GamePaths paths = {},
+                  IFinishedGameSink* sink = nullptr);
     ~CWendrakeView() override;
 
     // Places the frame at the screen's top-left as an 800 x 370 window and sets TIMER_TITLE.
@@ -37,6 +39,8 @@ class CWendrakeView : public QWidget, public CCmdTarget, private IGameFrontEnd {
     bool OnCmdMsg(unsigned id, CCmdUI* pCmdUI) override;
 
     const CTypingGame& Game() const { return *m_game; }
+    // Starts a weak-key practice game, as the start command starts a usual one.
+    void OnPracticeStart(std::string_view weakKeys);
     // The picture on screen, in device pixels.
     const QImage& BackBuffer() const;
 

@@ -1,0 +1,128 @@
+#include "dialogs/statistics/keyboard_heat_map.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+
+#include "dialogs/statistics/keyboard_layout.h"
+
+namespace {
+
+constexpr int kKeyPixels = 40;
+constexpr int kMargin = 4;
+constexpr int kGap = 2;
+
+int Lerp(int from, int to, double t) {
+    return from + static_cast<int>((to - from) * t + (to > from ? 0.5 : -0.5));
+}
+
+}  // namespace
+
+const QColor CKeyboardHeatMap::kPlainColour(224, 224, 224);
+const QColor CKeyboardHeatMap::kNoMissColour(255, 255, 255);
+const QColor CKeyboardHeatMap::kMostMissColour(214, 39, 40);
+
+CKeyboardHeatMap::CKeyboardHeatMap(QWidget* parent) : QWidget(parent) {
+    setMouseTracking(true);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void CKeyboardHeatMap::SetFigures(const std::array<KeyFigure, 256>& keys) {
+    m_keys = keys;
+    update();
+}
+
+KeyFigure CKeyboardHeatMap::FigureOf(int keyIndex) const {
+    const KeyCap& key = JisKeyboard()[static_cast<std::size_t>(keyIndex)];
+    KeyFigure sum;
+    for (char c : {key.normal, key.shifted}) {
+        if (c != 0) {
+            const KeyFigure& figure = m_keys[static_cast<unsigned char>(c)];
+            sum.due += figure.due;
+            sum.missed += figure.missed;
+        }
+    }
+    return sum;
+}
+
+QColor CKeyboardHeatMap::ShadeFor(const KeyFigure& figure) {
+    if (figure.due == 0) {
+        return kPlainColour;
+    }
+    const double rate = static_cast<double>(figure.missed) / static_cast<double>(figure.due);
+    const double t = std::clamp(rate / kDeepestRate, 0.0, 1.0);
+    return QColor(Lerp(kNoMissColour.red(), kMostMissColour.red(), t),
+                  Lerp(kNoMissColour.green(), kMostMissColour.green(), t),
+                  Lerp(kNoMissColour.blue(), kMostMissColour.blue(), t));
+}
+
+QRect CKeyboardHeatMap::KeyRect(int keyIndex) const {
+    const KeyCap& key = JisKeyboard()[static_cast<std::size_t>(keyIndex)];
+    const int left = kMargin + static_cast<int>(key.x * kKeyPixels);
+    const int top = kMargin + static_cast<int>(key.y * kKeyPixels);
+    const int right = kMargin + static_cast<int>((key.x + key.width) * kKeyPixels) - kGap;
+    const int bottom = kMargin + static_cast<int>((key.y + key.height) * kKeyPixels) - kGap;
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+int CKeyboardHeatMap::KeyAt(QPoint point) const {
+    for (int index = 0; index < static_cast<int>(JisKeyboard().size()); ++index) {
+        if (KeyRect(index).contains(point)) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+QString CKeyboardHeatMap::ToolTipText(int keyIndex) const {
+    const KeyCap& key = JisKeyboard()[static_cast<std::size_t>(keyIndex)];
+    const KeyFigure figure = FigureOf(keyIndex);
+    const QString name = QString::fromUtf8(key.label);
+    if (figure.due == 0) {
+        return QStringLiteral("%1: 30 日間出題なし").arg(name);
+    }
+    const double rate = 100.0 * static_cast<double>(figure.missed) / static_cast<double>(figure.due);
+    return QStringLiteral("%1: 出題 %2 回、ミス %3 回、ミス率 %4%")
+        .arg(name)
+        .arg(figure.due)
+        .arg(figure.missed)
+        .arg(rate, 0, 'f', 1);
+}
+
+QSize CKeyboardHeatMap::sizeHint() const {
+    return QSize(2 * kMargin + static_cast<int>(kKeyboardWidth * kKeyPixels),
+                 2 * kMargin + static_cast<int>(kKeyboardHeight * kKeyPixels));
+}
+
+bool CKeyboardHeatMap::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int key = KeyAt(help->pos());
+        if (key < 0) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), ToolTipText(key), this, KeyRect(key));
+        }
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void CKeyboardHeatMap::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().window());
+    QFont font = painter.font();
+    font.setPixelSize(12);
+    painter.setFont(font);
+    for (int index = 0; index < static_cast<int>(JisKeyboard().size()); ++index) {
+        const QRect box = KeyRect(index);
+        painter.fillRect(box, ShadeFor(FigureOf(index)));
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::black);
+        painter.drawText(box, Qt::AlignCenter,
+                         QString::fromUtf8(JisKeyboard()[static_cast<std::size_t>(index)].label));
+    }
+}

@@ -1,0 +1,42 @@
+// A Japanese 106/109 keyboard drawn with each key shaded by its miss rate: white for no miss,
+// deepening to red, and a key never due drawn plain. Its tooltip gives due, missed and rate.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <array>
+
+#include "engine/history/history_statistics.h"
+
+class CKeyboardHeatMap : public QWidget {
+    Q_OBJECT
+
+  public:
+    // The shade of a never-due key, and the two ends of the scale.
+    static const QColor kPlainColour;
+    static const QColor kNoMissColour;
+    static const QColor kMostMissColour;
+    // A miss rate from this on gets the deepest shade.
+    static constexpr double kDeepestRate = 0.2;
+
+    explicit CKeyboardHeatMap(QWidget* parent = nullptr);
+
+    void SetFigures(const std::array<KeyFigure, 256>& keys);
+    // The sums over the key's characters, both Shift states.
+    KeyFigure FigureOf(int keyIndex) const;
+    static QColor ShadeFor(const KeyFigure& figure);
+    // Where a key of JisKeyboard() is drawn, in widget pixels.
+    QRect KeyRect(int keyIndex) const;
+    // The key under the point, or -1.
+    int KeyAt(QPoint point) const;
+    QString ToolTipText(int keyIndex) const;
+
+    QSize sizeHint() const override;
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    std::array<KeyFigure, 256> m_keys{};
+};

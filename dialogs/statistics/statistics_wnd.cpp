@@ -1,0 +1,143 @@
+#include "dialogs/statistics/statistics_wnd.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "dialogs/statistics/keyboard_heat_map.h"
+#include "dialogs/statistics/history_state_text.h"
+#include "dialogs/statistics/trend_chart.h"
+#include "engine/finished_game.h"
+#include "engine/history/utc_time.h"
+#include "platform/cp932_codec.h"
+
+namespace {
+
+QTreeWidget* MakeList(const QString& name, const QStringList& headers) {
+    auto* list = new QTreeWidget;
+    list->setObjectName(name);
+    list->setRootIsDecorated(false);
+    list->setHeaderLabels(headers);
+    list->header()->setStretchLastSection(false);
+    list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    list->setUniformRowHeights(true);
+    return list;
+}
+
+QWidget* Titled(const QString& title, QWidget* content) {
+    auto* box = new QWidget;
+    auto* layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new QLabel(title));
+    layout->addWidget(content);
+    return box;
+}
+
+}  // namespace
+
+QString KeyName(unsigned char character) {
+    if (character == kEnterCharacter) {
+        return QStringLiteral("Enter");
+    }
+    if (character == ' ') {
+        return QStringLiteral("Space");
+    }
+    return Cp932ToUnicode(std::string_view(reinterpret_cast<const char*>(&character), 1));
+}
+
+CStatisticsWnd::CStatisticsWnd(CHistoryStore& store, QWidget* parent, Clock clock)
+    : QWidget(parent, Qt::Window),
+      m_store(store),
+      m_clock(clock ? std::move(clock) : Clock([] { return std::time(nullptr); })),
+      m_pPages(new QStackedWidget),
+      m_pMessage(new QLabel),
+      m_pRanges(new QButtonGroup(this)),
+      m_pChart(new CTrendChart),
+      m_pHeatMap(new CKeyboardHeatMap),
+      m_pConfusions(MakeList(QStringLiteral("confusions"),
+                             {QStringLiteral("打ち間違い"), QStringLiteral("回数")})),
+      m_pSlowest(MakeList(QStringLiteral("slowest"),
+                          {QStringLiteral("問題"), QStringLiteral("平均"),
+                           QStringLiteral("回数")})) {
+    setWindowTitle(QStringLiteral("統計"));
+    m_pMessage->setObjectName(QStringLiteral("message"));
+    m_pMessage->setAlignment(Qt::AlignCenter);
+    m_pMessage->setWordWrap(true);
+    m_pPages->addWidget(MakeStatisticsPage());
+    m_pPages->addWidget(m_pMessage);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pPages);
+    Refresh();
+}
+
+QWidget* CStatisticsWnd::MakeStatisticsPage() {
+    auto* page = new QWidget;
+    auto* ranges = new QHBoxLayout;
+    const std::pair<const char*, TrendRange> kRanges[] = {
+        {"7 日間", TrendRange::Week}, {"30 日間", TrendRange::Month}, {"すべて", TrendRange::All}};
+    for (const auto& [text, range] : kRanges) {
+        auto* button = new QPushButton(QString::fromUtf8(text));
+        button->setCheckable(true);
+        button->setChecked(range == m_pChart->Range());
+        m_pRanges->addButton(button, static_cast<int>(range));
+        ranges->addWidget(button);
+    }
+    ranges->addStretch();
+    connect(m_pRanges, &QButtonGroup::idClicked, this,
+            [this](int id) { m_pChart->SetRange(static_cast<TrendRange>(id)); });
+    m_pChart->setMinimumHeight(260);
+
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(Titled(QStringLiteral("よくある打ち間違い (30 日間)"), m_pConfusions));
+    lists->addWidget(Titled(QStringLiteral("時間のかかった問題 (30 日間)"), m_pSlowest), 2);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(ranges);
+    layout->addWidget(m_pChart);
+    layout->addWidget(Titled(QStringLiteral("キーごとのミス率 (30 日間)"), m_pHeatMap), 0);
+    layout->addLayout(lists);
+    return page;
+}
+
+void CStatisticsWnd::Refresh() {
+    const std::time_t now = m_clock();
+    const auto statistics = m_store.ReadStatistics(IsoUtcDaysBefore(now, kRecentDays));
+    if (!statistics) {
+        m_pMessage->setText(HistoryUnreadableText(m_store.State()));
+        m_pPages->setCurrentWidget(m_pMessage);
+        return;
+    }
+    m_pMessage->clear();
+    ShowStatistics(*statistics, now);
+    m_pPages->setCurrentIndex(0);
+}
+
+void CStatisticsWnd::ShowStatistics(const HistoryStatistics& statistics, std::time_t now) {
+    m_pChart->SetPoints(statistics.trend, now);
+    m_pHeatMap->SetFigures(statistics.keys);
+    m_pConfusions->clear();
+    for (const Confusion& confusion : statistics.confusions) {
+        m_pConfusions->addTopLevelItem(new QTreeWidgetItem(
+            {QStringLiteral("%1 のところで %2").arg(KeyName(confusion.due), KeyName(confusion.typed)),
+             QStringLiteral("%1 回").arg(confusion.count)}));
+    }
+    m_pSlowest->clear();
+    for (const SlowQuestion& question : statistics.slowest) {
+        m_pSlowest->addTopLevelItem(new QTreeWidgetItem(
+            {Cp932ToUnicode(question.question) + QStringLiteral("  ") +
+                 Cp932ToUnicode(question.answer),
+             QStringLiteral("%1 秒").arg(question.seconds, 0, 'f', 1),
+             QStringLiteral("%1 回").arg(question.asked)}));
+    }
+}
+
+QString CStatisticsWnd::Message() const {
+    return m_pMessage->text();
+}

@@ -1,0 +1,55 @@
+// The statistics window, modeless and of its own: the trend of speed and accuracy, the
+// keyboard shaded by the last 30 days' misses, the ten most frequent confusions and the ten
+// slowest questions, or the reason the history cannot be read.
+#pragma once
+
+#include <QWidget>
+#include <ctime>
+#include <functional>
+
+#include "engine/history/history_store.h"
+
+class CKeyboardHeatMap;
+class CTrendChart;
+class QButtonGroup;
+class QLabel;
+class QStackedWidget;
+class QTreeWidget;
+
+class CStatisticsWnd : public QWidget {
+    Q_OBJECT
+
+  public:
+    using Clock = std::function<std::time_t()>;
+
+    // The store must outlive the window; an empty clock reads the system's.
+    explicit CStatisticsWnd(CHistoryStore& store, QWidget* parent = nullptr, Clock clock = {});
+
+    // Reads the history again and shows it; the chart keeps its range.
+    void Refresh();
+
+    const CTrendChart& Chart() const { return *m_pChart; }
+    const CKeyboardHeatMap& HeatMap() const { return *m_pHeatMap; }
+    const QTreeWidget& Confusions() const { return *m_pConfusions; }
+    const QTreeWidget& SlowQuestions() const { return *m_pSlowest; }
+    // Empty while the history is shown.
+    QString Message() const;
+
+  private:
+    QWidget* MakeStatisticsPage();
+    void ShowStatistics(const HistoryStatistics& statistics, std::time_t now);
+
+    CHistoryStore& m_store;
+    Clock m_clock;
+    // Children of the window.
+    QStackedWidget* m_pPages;
+    QLabel* m_pMessage;
+    QButtonGroup* m_pRanges;
+    CTrendChart* m_pChart;
+    CKeyboardHeatMap* m_pHeatMap;
+    QTreeWidget* m_pConfusions;
+    QTreeWidget* m_pSlowest;
+};
+
+// A due or typed character as the lists name it.
+QString KeyName(unsigned char character);
