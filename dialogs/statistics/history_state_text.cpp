@@ -3,11 +3,13 @@
 QString HistoryUnreadableText(HistoryState state) {
     switch (state) {
         case HistoryState::Foreign:
-            return QStringLiteral("history.sqlite3 は Wendrake の記録ファイルではないため、"
-                                  "読めません。");
+            return QStringLiteral(
+                "history.sqlite3 は Wendrake の記録ファイルではないため、"
+                "読めません。");
         case HistoryState::Newer:
-            return QStringLiteral("history.sqlite3 は新しい版の Wendrake で書かれているため、"
-                                  "読めません。");
+            return QStringLiteral(
+                "history.sqlite3 は新しい版の Wendrake で書かれているため、"
+                "読めません。");
         case HistoryState::Damaged:
             return QStringLiteral("history.sqlite3 は壊れているため、読めません。");
         default:
@@ -16,6 +18,7 @@ QString HistoryUnreadableText(HistoryState state) {
 }
 
 QString HistoryNotStoredText() {
-    return QStringLiteral("記録ファイル history.sqlite3 に書き込めませんでした。"
-                          "ゲームはそのまま続けられますが、この実行のあいだの記録は残りません。");
+    return QStringLiteral(
+        "記録ファイル history.sqlite3 に書き込めませんでした。"
+        "ゲームはそのまま続けられますが、この実行のあいだの記録は残りません。");
 }

@@ -82,7 +82,8 @@ QString CKeyboardHeatMap::ToolTipText(int keyIndex) const {
     if (figure.due == 0) {
         return QStringLiteral("%1: 30 日間出題なし").arg(name);
     }
-    const double rate = 100.0 * static_cast<double>(figure.missed) / static_cast<double>(figure.due);
+    const double rate =
+        100.0 * static_cast<double>(figure.missed) / static_cast<double>(figure.due);
     return QStringLiteral("%1: 出題 %2 回、ミス %3 回、ミス率 %4%")
         .arg(name)
         .arg(figure.due)

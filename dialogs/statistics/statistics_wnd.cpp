@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "dialogs/statistics/keyboard_heat_map.h"
 #include "dialogs/statistics/history_state_text.h"
+#include "dialogs/statistics/keyboard_heat_map.h"
 #include "dialogs/statistics/trend_chart.h"
 #include "engine/finished_game.h"
 #include "engine/history/utc_time.h"
@@ -62,9 +62,9 @@ CStatisticsWnd::CStatisticsWnd(CHistoryStore& store, QWidget* parent, Clock cloc
       m_pHeatMap(new CKeyboardHeatMap),
       m_pConfusions(MakeList(QStringLiteral("confusions"),
                              {QStringLiteral("打ち間違い"), QStringLiteral("回数")})),
-      m_pSlowest(MakeList(QStringLiteral("slowest"),
-                          {QStringLiteral("問題"), QStringLiteral("平均"),
-                           QStringLiteral("回数")})) {
+      m_pSlowest(
+          MakeList(QStringLiteral("slowest"),
+                   {QStringLiteral("問題"), QStringLiteral("平均"), QStringLiteral("回数")})) {
     setWindowTitle(QStringLiteral("統計"));
     m_pMessage->setObjectName(QStringLiteral("message"));
     m_pMessage->setAlignment(Qt::AlignCenter);
@@ -124,17 +124,18 @@ void CStatisticsWnd::ShowStatistics(const HistoryStatistics& statistics, std::ti
     m_pHeatMap->SetFigures(statistics.keys);
     m_pConfusions->clear();
     for (const Confusion& confusion : statistics.confusions) {
-        m_pConfusions->addTopLevelItem(new QTreeWidgetItem(
-            {QStringLiteral("%1 のところで %2").arg(KeyName(confusion.due), KeyName(confusion.typed)),
-             QStringLiteral("%1 回").arg(confusion.count)}));
+        m_pConfusions->addTopLevelItem(
+            new QTreeWidgetItem({QStringLiteral("%1 のところで %2")
+                                     .arg(KeyName(confusion.due), KeyName(confusion.typed)),
+                                 QStringLiteral("%1 回").arg(confusion.count)}));
     }
     m_pSlowest->clear();
     for (const SlowQuestion& question : statistics.slowest) {
-        m_pSlowest->addTopLevelItem(new QTreeWidgetItem(
-            {Cp932ToUnicode(question.question) + QStringLiteral("  ") +
-                 Cp932ToUnicode(question.answer),
-             QStringLiteral("%1 秒").arg(question.seconds, 0, 'f', 1),
-             QStringLiteral("%1 回").arg(question.asked)}));
+        m_pSlowest->addTopLevelItem(
+            new QTreeWidgetItem({Cp932ToUnicode(question.question) + QStringLiteral("  ") +
+                                     Cp932ToUnicode(question.answer),
+                                 QStringLiteral("%1 秒").arg(question.seconds, 0, 'f', 1),
+                                 QStringLiteral("%1 回").arg(question.asked)}));
     }
 }
 

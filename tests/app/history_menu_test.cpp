@@ -1,0 +1,135 @@
+// The History menu in the whole program: nothing opened at start-up, every game stored, one
+// notice a run when it cannot be, the statistics window kept current, weak-key practice and the
+// CSV export.
+#include <QFile>
+#include <QLineSeries>
+#include <QTemporaryDir>
+
+#include "app/history_commands.h"
+#include "dialogs/statistics/history_state_text.h"
+#include "dialogs/statistics/trend_chart.h"
+#include "engine/history/history_schema.h"
+#include "engine/history/history_store.h"
+#include "engine/history/utc_time.h"
+#include "platform/message_box.h"
+#include "res/resource.h"
+#include "tests/app/app_fixture.h"
+#include "tests/support/history_files.h"
+
+namespace {
+
+class HistoryMenu : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        SetMessageBoxHandler([this](const QString& text, unsigned) {
+            m_messages << text;
+            return IDOK;
+        });
+    }
+
+    std::filesystem::path HistoryFile() const {
+        return m_paths.settings.parent_path() / kHistoryFileName;
+    }
+
+    QStringList m_messages;
+};
+
+TEST_F(HistoryMenu, StartUpOpensNothingAndEveryGameIsStored) {
+    Launch(QuestionFile({{"q", "ab"}}), 2);
+    EXPECT_FALSE(std::filesystem::exists(HistoryFile()));
+    PlayWholeGame();
+    PlayWholeGame();
+    EXPECT_EQ(QueryRows(HistoryFile(), "SELECT questions, hits, misses, practice FROM games"),
+              (std::vector<std::string>{"2|4|0|0", "2|4|0|0"}));
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+TEST_F(HistoryMenu, UnwritableHistoryIsToldOnceARun) {
+    std::filesystem::create_directory(HistoryFile());
+    Launch(QuestionFile({{"q", "ab"}}), 20);
+    PlayWholeGame();
+    PlayWholeGame();
+    EXPECT_EQ(m_messages, QStringList{HistoryNotStoredText()});
+    EXPECT_NE(SettingsText().find("NO1="), std::string::npos) << "the ranking is still kept";
+}
+
+TEST_F(HistoryMenu, OpenStatisticsWindowFollowsEachGame) {
+    Launch(QuestionFile({{"q", "ab"}}), 2);
+    EXPECT_EQ(Frame().History().StatisticsWnd(), nullptr);
+    Frame().SendCommand(ID_HISTORY_STATISTICS);
+    CStatisticsWnd* window = Frame().History().StatisticsWnd();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isModal());
+    EXPECT_TRUE(window->isWindow());
+    EXPECT_EQ(window->Chart().KpmSeries().count(), 0);
+    PlayWholeGame();
+    EXPECT_EQ(window->Chart().KpmSeries().count(), 1);
+    Frame().SendCommand(ID_HISTORY_STATISTICS);
+    EXPECT_EQ(Frame().History().StatisticsWnd(), window) << "one window, brought forward";
+}
+
+TEST_F(HistoryMenu, PracticeWithoutHistorySaysSoAndStartsNothing) {
+    Launch(QuestionFile({{"q", "ab"}}), 2);
+    Frame().SendCommand(ID_HISTORY_PRACTICE);
+    ASSERT_EQ(m_messages.size(), 1);
+    EXPECT_TRUE(m_messages[0].startsWith(QStringLiteral("まだ記録がありません。")));
+    EXPECT_FALSE(Record().m_bPlaying);
+}
+
+TEST_F(HistoryMenu, PracticeGameIsStoredAsPracticeAndNeverRanked) {
+    {
+        CHistoryStore store(HistoryFile());
+        FinishedGame weak = MakeGame(IsoUtc(std::time(nullptr) - 60), 10, 10, 20.0f);
+        for (int i = 0; i < 30; ++i) {
+            weak.keys.Miss('z', 'x');
+        }
+        ASSERT_TRUE(store.Store(weak));
+    }
+    Launch(QuestionFile({{"q", "ab"}, {"q", "zz"}}), 20);
+    const std::string settings = SettingsText();
+    Frame().SendCommand(ID_HISTORY_PRACTICE);
+    ASSERT_TRUE(Record().m_bPlaying);
+    EXPECT_TRUE(View().Game().IsPractice());
+    for (int question = 0; question < 20; ++question) {
+        AnswerQuestion();
+    }
+    ASSERT_FALSE(Record().m_bPlaying);
+    EXPECT_EQ(SettingsText(), settings);
+    EXPECT_EQ(QueryRows(HistoryFile(), "SELECT questions, grade, practice FROM games WHERE id = 2"),
+              std::vector<std::string>{"20|NULL|1"});
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+TEST_F(HistoryMenu, ExportWritesEveryGameAsCsv) {
+    Launch(QuestionFile({{"q", "ab"}}), 2);
+    PlayWholeGame();
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("games.csv"));
+    Frame().History().SetCsvFileChooser([&file](QWidget*) { return file; });
+    Frame().SendCommand(ID_HISTORY_EXPORT);
+    QFile csv(file);
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0],
+              "started_at,seconds,questions,hits,misses,accuracy,kpm,score,grade,mode,"
+              "practice\r");
+    EXPECT_TRUE(lines[1].endsWith(",0.0,2,4,0,100.0,0.0,5216,,strict,0\r"))
+        << lines[1].toStdString();
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
+TEST_F(HistoryMenu, FailedExportIsReportedAndLeavesNoFile) {
+    Launch(QuestionFile({{"q", "ab"}}), 2);
+    PlayWholeGame();
+    QTemporaryDir out;
+    const QString file = out.filePath(QStringLiteral("missing/games.csv"));
+    Frame().History().SetCsvFileChooser([&file](QWidget*) { return file; });
+    Frame().SendCommand(ID_HISTORY_EXPORT);
+    EXPECT_EQ(m_messages, QStringList{QStringLiteral("CSV ファイルを書き出せませんでした。")});
+    EXPECT_FALSE(QFile::exists(file));
+}
+
+}  // namespace

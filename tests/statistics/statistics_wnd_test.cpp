@@ -1,0 +1,192 @@
+// The statistics window offscreen on known histories: the chart's series and ranges, the lists,
+// and the message for a history it cannot read.
+#include <QDateTime>
+#include <QDateTimeAxis>
+#include <QLineSeries>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include "dialogs/statistics/history_state_text.h"
+#include "dialogs/statistics/keyboard_heat_map.h"
+#include "dialogs/statistics/keyboard_layout.h"
+#include "dialogs/statistics/statistics_wnd.h"
+#include "dialogs/statistics/trend_chart.h"
+#include "engine/history/history_schema.h"
+#include "tests/support/history_files.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+// 2026-12-22 12:00 UTC.
+constexpr std::time_t kNow = 1797940800;
+constexpr std::time_t kDay = 24 * 60 * 60;
+
+QList<QPointF> Points(const QLineSeries& series) {
+    return series.points();
+}
+
+int KeyIndex(const char* label) {
+    const auto keys = JisKeyboard();
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (std::string_view(keys[i].label) == label) {
+            return static_cast<int>(i);
+        }
+    }
+    ADD_FAILURE() << "no key " << label;
+    return 0;
+}
+
+class StatisticsWindow : public testing::Test {
+  protected:
+    std::unique_ptr<CStatisticsWnd> Open() {
+        return std::make_unique<CStatisticsWnd>(store, nullptr, [] { return kNow; });
+    }
+
+    TempFolder folder;
+    CHistoryStore store{folder / kHistoryFileName};
+};
+
+TEST_F(StatisticsWindow, ChartSeriesFollowTheHistory) {
+    FinishedGame early = MakeGame("2026-11-01T12:00:00Z", 120, 30, 60.0f);
+    FinishedGame late = MakeGame("2026-12-21T12:00:00Z", 300, 0, 60.0f);
+    ASSERT_TRUE(store.Store(late));
+    ASSERT_TRUE(store.Store(early));
+    const auto window = Open();
+    const double earlyMs = (kNow - 51 * kDay) * 1000.0;
+    const double lateMs = (kNow - kDay) * 1000.0;
+    EXPECT_EQ(Points(window->Chart().KpmSeries()),
+              (QList<QPointF>{{earlyMs, 120.0}, {lateMs, 300.0}}));
+    EXPECT_EQ(Points(window->Chart().AccuracySeries()),
+              (QList<QPointF>{{earlyMs, 80.0}, {lateMs, 100.0}}));
+    EXPECT_TRUE(window->Message().isEmpty());
+}
+
+struct RangeCase {
+    const char* button;
+    std::time_t from;
+};
+
+class ChartRanges : public StatisticsWindow, public testing::WithParamInterface<RangeCase> {};
+
+TEST_P(ChartRanges, ButtonsZoomTheTimeAxis) {
+    ASSERT_TRUE(store.Store(MakeGame("2026-01-01T00:00:00Z", 10, 0, 6.0f)));
+    const auto window = Open();
+    auto buttons = window->findChildren<QPushButton*>();
+    const auto button = std::find_if(buttons.begin(), buttons.end(), [](QPushButton* b) {
+        return b->text() == QString::fromUtf8(GetParam().button);
+    });
+    ASSERT_NE(button, buttons.end());
+    (*button)->click();
+    EXPECT_EQ(window->Chart().TimeAxis().min().toSecsSinceEpoch(), GetParam().from);
+    EXPECT_EQ(window->Chart().TimeAxis().max().toSecsSinceEpoch(), kNow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, ChartRanges,
+                         testing::Values(RangeCase{"7 日間", kNow - 7 * kDay},
+                                         RangeCase{"30 日間", kNow - 30 * kDay},
+                                         RangeCase{"すべて", 1767225600}),
+                         [](const testing::TestParamInfo<RangeCase>& info) {
+                             return std::to_string(info.index);
+                         });
+
+TEST_F(StatisticsWindow, ListsNameConfusionsAndSlowQuestions) {
+    FinishedGame game = MakeGame("2026-12-21T12:00:00Z", 100, 3, 60.0f);
+    game.keys.Miss('f', 'g');
+    game.keys.Miss('f', 'g');
+    game.keys.Miss(kEnterCharacter, ' ');
+    game.questionTimes = {{"\x93\xfa\x96\x7b", "nihon", 6.25f, 1}, {"q", "ab", 1.0f, 0}};
+    ASSERT_TRUE(store.Store(game));
+    const auto window = Open();
+    const QTreeWidget& confusions = window->Confusions();
+    ASSERT_EQ(confusions.topLevelItemCount(), 2);
+    EXPECT_EQ(confusions.topLevelItem(0)->text(0), QStringLiteral("f のところで g"));
+    EXPECT_EQ(confusions.topLevelItem(0)->text(1), QStringLiteral("2 回"));
+    EXPECT_EQ(confusions.topLevelItem(1)->text(0), QStringLiteral("Enter のところで Space"));
+    const QTreeWidget& slowest = window->SlowQuestions();
+    ASSERT_EQ(slowest.topLevelItemCount(), 2);
+    EXPECT_EQ(slowest.topLevelItem(0)->text(0), QStringLiteral("日本  nihon"));
+    EXPECT_EQ(slowest.topLevelItem(0)->text(1), QStringLiteral("6.3 秒"));
+}
+
+TEST_F(StatisticsWindow, RefreshShowsAGameStoredMeanwhile) {
+    const auto window = Open();
+    EXPECT_TRUE(Points(window->Chart().KpmSeries()).isEmpty());
+    ASSERT_TRUE(store.Store(MakeGame("2026-12-22T11:00:00Z", 60, 0, 30.0f)));
+    window->Refresh();
+    EXPECT_EQ(Points(window->Chart().KpmSeries()).size(), 1);
+}
+
+TEST_F(StatisticsWindow, HistoryOfAnotherProgramIsNotRead) {
+    ASSERT_TRUE(RunSql(folder / kHistoryFileName, "CREATE TABLE notes (text);"));
+    const auto window = Open();
+    EXPECT_EQ(window->Message(), HistoryUnreadableText(HistoryState::Foreign));
+}
+
+struct KeyHistoryFigure {
+    unsigned char character;
+    std::int64_t due;
+    std::int64_t missed;
+};
+
+// Each row: one key's figures over the last 30 days and the shade its key must show.
+struct ShadeCase {
+    const char* name;
+    const char* key;
+    std::vector<KeyHistoryFigure> figures;
+    QColor colour;
+};
+
+void PrintTo(const ShadeCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class HeatMapShades : public testing::TestWithParam<ShadeCase> {};
+
+TEST_P(HeatMapShades, KeyIsShadedByItsMissRate) {
+    std::array<KeyFigure, 256> keys{};
+    for (const KeyHistoryFigure& figure : GetParam().figures) {
+        keys[figure.character] = {figure.due, figure.missed};
+    }
+    CKeyboardHeatMap map;
+    map.resize(map.sizeHint());
+    map.SetFigures(keys);
+    const QImage image = map.grab().toImage();
+    const QRect box = map.KeyRect(KeyIndex(GetParam().key));
+    // Inside the key's border, clear of its centred label.
+    for (const QPoint probe : {box.topLeft() + QPoint(3, 3), box.bottomRight() - QPoint(3, 3)}) {
+        EXPECT_EQ(image.pixelColor(probe), GetParam().colour)
+            << probe.x() << "," << probe.y() << " " << image.pixelColor(probe).name().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rates, HeatMapShades,
+    testing::Values(
+        ShadeCase{"NeverDue", "A", {}, CKeyboardHeatMap::kPlainColour},
+        ShadeCase{"NoMiss", "A", {{'a', 50, 0}}, QColor(255, 255, 255)},
+        ShadeCase{"TenPercent", "F", {{'f', 100, 10}}, QColor(234, 147, 147)},
+        ShadeCase{"TwentyPercent", "F", {{'f', 10, 2}}, QColor(214, 39, 40)},
+        ShadeCase{"AllMissed", "J", {{'j', 3, 3}}, QColor(214, 39, 40)},
+        ShadeCase{
+            "ShiftedCharacterCounts", "A", {{'a', 50, 0}, {'A', 50, 10}}, QColor(234, 147, 147)},
+        ShadeCase{"SpaceBar", "Space", {{' ', 40, 2}}, QColor(245, 201, 201)},
+        ShadeCase{"Enter", "Enter", {{'\n', 20, 4}}, QColor(214, 39, 40)},
+        ShadeCase{"OtherKeysStayPlain", "S", {{'a', 10, 5}}, CKeyboardHeatMap::kPlainColour}),
+    [](const testing::TestParamInfo<ShadeCase>& info) { return std::string(info.param.name); });
+
+TEST(HeatMapToolTip, GivesDueMissedAndRate) {
+    std::array<KeyFigure, 256> keys{};
+    keys['f'] = {30, 3};
+    keys['F'] = {10, 1};
+    CKeyboardHeatMap map;
+    map.SetFigures(keys);
+    EXPECT_EQ(map.ToolTipText(KeyIndex("F")),
+              QStringLiteral("F: 出題 40 回、ミス 4 回、ミス率 10.0%"));
+    EXPECT_EQ(map.ToolTipText(KeyIndex("Q")), QStringLiteral("Q: 30 日間出題なし"));
+    EXPECT_EQ(map.KeyAt(map.KeyRect(KeyIndex("F")).center()), KeyIndex("F"));
+    EXPECT_EQ(map.KeyAt(QPoint(0, 0)), -1);
+}
+
+}  // namespace
