@@ -1,0 +1,72 @@
+// Prints how long the statistics window takes to open, painted, on a history of 100,000 games:
+// played over three years (about 90 a day, so 2,700 in the last 30 days), and the worst case
+// of all 100,000 in the last 30 days. Offscreen unless a platform is named.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "bench/history/generated_history.h"
+#include "dialogs/statistics/statistics_wnd.h"
+#include "engine/history/history_schema.h"
+
+namespace {
+
+constexpr int kGames = 100000;
+constexpr int kRuns = 7;
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Each run opens the file afresh, as the first opening in a run of the program does.
+bool MeasureOpening(const std::filesystem::path& file, const char* what, std::time_t now) {
+    std::vector<double> opens;
+    for (int run = 0; run < kRuns; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        CHistoryStore store(file);
+        CStatisticsWnd window(store, nullptr, [now] { return now; });
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            std::fprintf(stderr, "the window never appeared\n");
+            return false;
+        }
+        window.repaint();
+        opens.push_back(timer.nsecsElapsed() / 1e6);
+        if (!window.Message().isEmpty()) {
+            std::fprintf(stderr, "the history was not read\n");
+            return false;
+        }
+    }
+    std::printf("  %-44s %8.1f ms %8.1f ms\n", what, Median(opens),
+                *std::min_element(opens.begin(), opens.end()));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) /
+                                       kHistoryFileName;
+    const std::time_t now = std::time(nullptr);
+    std::printf("opening the statistics window on %d games, %d runs (median, best)\n", kGames,
+                kRuns);
+    GenerateHistory(file, kGames, 3 * 365, now);
+    std::printf("  file of %.0f MB\n", std::filesystem::file_size(file) / 1e6);
+    if (!MeasureOpening(file, "over three years:", now)) {
+        return 1;
+    }
+    GenerateHistory(file, kGames, 30, now);
+    return MeasureOpening(file, "all in the last 30 days:", now) ? 0 : 1;
+}
