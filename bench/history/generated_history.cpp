@@ -47,8 +47,8 @@ FinishedGame TypicalGame(unsigned seed, std::time_t startedAt) {
                                       1.0f + static_cast<float>(random() % 80) / 10.0f,
                                       static_cast<std::int32_t>(random() % 3)});
     }
-    game.accuracy = 100.0f * static_cast<float>(game.hits) /
-                    static_cast<float>(game.hits + game.misses);
+    game.accuracy =
+        100.0f * static_cast<float>(game.hits) / static_cast<float>(game.hits + game.misses);
     game.kpm = KeysPerMinute(game.hits, game.seconds);
     game.score = 2000 + game.hits * 10;
     game.grade = 1 + static_cast<std::int32_t>(random() % 5);
@@ -64,7 +64,7 @@ void GenerateHistory(const std::filesystem::path& file, int games, int days, std
     Exec(db, "PRAGMA synchronous = OFF");
     Exec(db, "PRAGMA cache_size = -524288");
     Exec(db, "BEGIN");
-    Exec(db, std::string(kCreateHistorySchema));
+    Exec(db, HistorySchemaSql());
     Exec(db, "PRAGMA application_id = " + std::to_string(kHistoryApplicationId));
     Exec(db, "PRAGMA user_version = " + std::to_string(kHistorySchemaVersion));
     sqlite3_stmt* row = nullptr;
@@ -133,6 +133,7 @@ void GenerateHistory(const std::filesystem::path& file, int games, int days, std
     for (sqlite3_stmt* statement : {row, key, confusion, question}) {
         sqlite3_finalize(statement);
     }
+    Exec(db, std::string(DaySumsSql()));
     Exec(db, "COMMIT");
     Exec(db, "ANALYZE");
     Exec(db, "PRAGMA journal_mode = WAL");

@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) /
-                                       kHistoryFileName;
+    const std::filesystem::path file =
+        std::filesystem::path(folder.path().toStdString()) / kHistoryFileName;
     const std::time_t now = std::time(nullptr);
     std::printf("opening the statistics window on %d games, %d runs (median, best)\n", kGames,
                 kRuns);

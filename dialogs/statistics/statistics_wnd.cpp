@@ -84,13 +84,13 @@ QWidget* CStatisticsWnd::MakeStatisticsPage() {
     for (const auto& [text, range] : kRanges) {
         auto* button = new QPushButton(QString::fromUtf8(text));
         button->setCheckable(true);
-        button->setChecked(range == m_pChart->Range());
+        button->setChecked(range == m_range);
         m_pRanges->addButton(button, static_cast<int>(range));
         ranges->addWidget(button);
     }
     ranges->addStretch();
     connect(m_pRanges, &QButtonGroup::idClicked, this,
-            [this](int id) { m_pChart->SetRange(static_cast<TrendRange>(id)); });
+            [this](int id) { SetRange(static_cast<TrendRange>(id)); });
     m_pChart->setMinimumHeight(260);
 
     auto* lists = new QHBoxLayout;
@@ -107,20 +107,36 @@ QWidget* CStatisticsWnd::MakeStatisticsPage() {
 }
 
 void CStatisticsWnd::Refresh() {
-    const std::time_t now = m_clock();
-    const auto statistics = m_store.ReadStatistics(IsoUtcDaysBefore(now, kRecentDays));
+    const auto statistics = m_store.ReadStatistics(IsoUtcDaysBefore(m_clock(), kRecentDays));
     if (!statistics) {
-        m_pMessage->setText(HistoryUnreadableText(m_store.State()));
-        m_pPages->setCurrentWidget(m_pMessage);
+        ShowMessage();
         return;
     }
+    ShowStatistics(*statistics);
+    SetRange(m_range);
+}
+
+void CStatisticsWnd::SetRange(TrendRange range) {
+    m_range = range;
+    m_pRanges->button(static_cast<int>(range))->setChecked(true);
+    const std::time_t now = m_clock();
+    const std::time_t from = TrendRangeStart(range, now);
+    const auto trend = m_store.ReadTrend(range == TrendRange::All ? "" : IsoUtc(from));
+    if (!trend) {
+        ShowMessage();
+        return;
+    }
+    m_pChart->SetPoints(*trend, range, now);
     m_pMessage->clear();
-    ShowStatistics(*statistics, now);
     m_pPages->setCurrentIndex(0);
 }
 
-void CStatisticsWnd::ShowStatistics(const HistoryStatistics& statistics, std::time_t now) {
-    m_pChart->SetPoints(statistics.trend, now);
+void CStatisticsWnd::ShowMessage() {
+    m_pMessage->setText(HistoryUnreadableText(m_store.State()));
+    m_pPages->setCurrentWidget(m_pMessage);
+}
+
+void CStatisticsWnd::ShowStatistics(const HistoryStatistics& statistics) {
     m_pHeatMap->SetFigures(statistics.keys);
     m_pConfusions->clear();
     for (const Confusion& confusion : statistics.confusions) {

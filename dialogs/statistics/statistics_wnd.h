@@ -7,10 +7,10 @@
 #include <ctime>
 #include <functional>
 
+#include "dialogs/statistics/trend_chart.h"
 #include "engine/history/history_store.h"
 
 class CKeyboardHeatMap;
-class CTrendChart;
 class QButtonGroup;
 class QLabel;
 class QStackedWidget;
@@ -27,6 +27,8 @@ class CStatisticsWnd : public QWidget {
 
     // Reads the history again and shows it; the chart keeps its range.
     void Refresh();
+    // The chart's range, as its buttons set it.
+    void SetRange(TrendRange range);
 
     const CTrendChart& Chart() const { return *m_pChart; }
     const CKeyboardHeatMap& HeatMap() const { return *m_pHeatMap; }
@@ -37,10 +39,12 @@ class CStatisticsWnd : public QWidget {
 
   private:
     QWidget* MakeStatisticsPage();
-    void ShowStatistics(const HistoryStatistics& statistics, std::time_t now);
+    void ShowStatistics(const HistoryStatistics& statistics);
+    void ShowMessage();
 
     CHistoryStore& m_store;
     Clock m_clock;
+    TrendRange m_range = TrendRange::Month;
     // Children of the window.
     QStackedWidget* m_pPages;
     QLabel* m_pMessage;

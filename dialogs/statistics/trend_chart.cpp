@@ -46,7 +46,8 @@ CTrendChart::CTrendChart(QWidget* parent)
     setRenderHint(QPainter::Antialiasing, false);
 }
 
-void CTrendChart::SetPoints(const std::vector<TrendPoint>& points, std::time_t now) {
+void CTrendChart::SetPoints(const std::vector<TrendPoint>& points, TrendRange range,
+                            std::time_t now) {
     QList<QPointF> kpm;
     QList<QPointF> accuracy;
     kpm.reserve(static_cast<qsizetype>(points.size()));
@@ -62,25 +63,22 @@ void CTrendChart::SetPoints(const std::vector<TrendPoint>& points, std::time_t n
     m_pKpm->replace(kpm);
     m_pAccuracy->replace(accuracy);
     m_pKpmAxis->setRange(0, std::max(100.0, fastest * 1.1));
-    m_now = now;
-    m_first = points.empty() ? now - kDay : std::min<std::time_t>(points.front().startedAt, now);
-    ApplyRange();
-}
-
-void CTrendChart::SetRange(TrendRange range) {
-    m_range = range;
-    ApplyRange();
-}
-
-void CTrendChart::ApplyRange() {
-    std::time_t from = m_first;
-    if (m_range == TrendRange::Week) {
-        from = m_now - 7 * kDay;
-    } else if (m_range == TrendRange::Month) {
-        from = m_now - 30 * kDay;
+    std::time_t from = TrendRangeStart(range, now);
+    if (range == TrendRange::All) {
+        from = points.empty() ? now - kDay : std::min<std::time_t>(points.front().startedAt, now);
     }
-    m_pTime->setFormat(m_range == TrendRange::All && m_now - from > 365 * kDay
-                           ? QStringLiteral("yyyy/MM")
-                           : QStringLiteral("MM/dd"));
-    m_pTime->setRange(QDateTime::fromSecsSinceEpoch(from), QDateTime::fromSecsSinceEpoch(m_now));
+    m_pTime->setFormat(now - from > 365 * kDay ? QStringLiteral("yyyy/MM")
+                                               : QStringLiteral("MM/dd"));
+    m_pTime->setRange(QDateTime::fromSecsSinceEpoch(from), QDateTime::fromSecsSinceEpoch(now));
+}
+
+std::time_t TrendRangeStart(TrendRange range, std::time_t now) {
+    switch (range) {
+        case TrendRange::Week:
+            return now - 7 * kDay;
+        case TrendRange::Month:
+            return now - 30 * kDay;
+        default:
+            return 0;
+    }
 }

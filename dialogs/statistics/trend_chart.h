@@ -20,25 +20,21 @@ class CTrendChart : public QChartView {
   public:
     explicit CTrendChart(QWidget* parent = nullptr);
 
-    // The points, oldest first, and the moment the ranges end at.
-    void SetPoints(const std::vector<TrendPoint>& points, std::time_t now);
-    void SetRange(TrendRange range);
-    TrendRange Range() const { return m_range; }
+    // The points of the range, oldest first, and the moment the range ends at.
+    void SetPoints(const std::vector<TrendPoint>& points, TrendRange range, std::time_t now);
 
     const QLineSeries& KpmSeries() const { return *m_pKpm; }
     const QLineSeries& AccuracySeries() const { return *m_pAccuracy; }
     const QDateTimeAxis& TimeAxis() const { return *m_pTime; }
 
   private:
-    void ApplyRange();
-
     // Owned by the chart, which the view owns.
     QLineSeries* m_pKpm;
     QLineSeries* m_pAccuracy;
     QDateTimeAxis* m_pTime;
     QValueAxis* m_pKpmAxis;
     QValueAxis* m_pAccuracyAxis;
-    TrendRange m_range = TrendRange::Month;
-    std::time_t m_now = 0;
-    std::time_t m_first = 0;
 };
+
+// Where a range starts when it ends now; none for the whole history.
+std::time_t TrendRangeStart(TrendRange range, std::time_t now);

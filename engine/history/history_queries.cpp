@@ -7,21 +7,10 @@
 
 namespace {
 
-bool ReadTrend(sqlite3* db, std::vector<TrendPoint>& trend) {
-    CSqliteStatement rows(db,
-                          "SELECT CAST(strftime('%s', started_at) AS INTEGER), kpm, accuracy"
-                          " FROM games ORDER BY started_at, id");
-    while (rows.Step()) {
-        trend.push_back({rows.Int(0), rows.Real(1), rows.Real(2)});
-    }
-    return rows.Error() == SQLITE_DONE;
-}
-
 bool ReadKeys(sqlite3* db, std::string_view since, std::array<KeyFigure, 256>& keys) {
     CSqliteStatement rows(db,
-                          "SELECT k.key, sum(k.due), sum(k.missed) FROM games g"
-                          " JOIN game_keys k ON k.game_id = g.id WHERE g.started_at >= ?1"
-                          " GROUP BY k.key");
+                          "SELECT key, sum(due), sum(missed) FROM day_keys"
+                          " WHERE day >= substr(?1, 1, 10) GROUP BY key");
     rows.Bind(1, since);
     while (rows.Step()) {
         const std::int64_t key = rows.Int(0);
@@ -34,9 +23,9 @@ bool ReadKeys(sqlite3* db, std::string_view since, std::array<KeyFigure, 256>& k
 
 bool ReadConfusions(sqlite3* db, std::string_view since, std::vector<Confusion>& confusions) {
     CSqliteStatement rows(db,
-                          "SELECT c.due, c.typed, sum(c.count) AS n FROM games g"
-                          " JOIN game_confusions c ON c.game_id = g.id WHERE g.started_at >= ?1"
-                          " GROUP BY c.due, c.typed ORDER BY n DESC, c.due, c.typed LIMIT ?2");
+                          "SELECT due, typed, sum(count) AS n FROM day_confusions"
+                          " WHERE day >= substr(?1, 1, 10) GROUP BY due, typed"
+                          " ORDER BY n DESC, due, typed LIMIT ?2");
     rows.Bind(1, since);
     rows.Bind(2, std::int64_t{kListedConfusions});
     while (rows.Step()) {
@@ -48,9 +37,9 @@ bool ReadConfusions(sqlite3* db, std::string_view since, std::vector<Confusion>&
 
 bool ReadSlowest(sqlite3* db, std::string_view since, std::vector<SlowQuestion>& slowest) {
     CSqliteStatement rows(db,
-                          "SELECT q.question, q.answer, avg(q.seconds) AS s, count(*) FROM games g"
-                          " JOIN game_questions q ON q.game_id = g.id WHERE g.started_at >= ?1"
-                          " GROUP BY q.question, q.answer ORDER BY s DESC, q.answer LIMIT ?2");
+                          "SELECT question, answer, sum(seconds) / sum(asked) AS s, sum(asked)"
+                          " FROM day_questions WHERE day >= substr(?1, 1, 10)"
+                          " GROUP BY question, answer ORDER BY s DESC, answer LIMIT ?2");
     rows.Bind(1, since);
     rows.Bind(2, std::int64_t{kListedSlowQuestions});
     while (rows.Step()) {
@@ -59,16 +48,32 @@ bool ReadSlowest(sqlite3* db, std::string_view since, std::vector<SlowQuestion>&
     return rows.Error() == SQLITE_DONE;
 }
 
+// The length of one step of the trend: a second while every game fits the chart.
+std::optional<std::int64_t> TrendStep(sqlite3* db, std::string_view since) {
+    CSqliteStatement span(db,
+                          "SELECT count(*), CAST(strftime('%s', max(started_at)) AS INTEGER) -"
+                          " CAST(strftime('%s', min(started_at)) AS INTEGER)"
+                          " FROM games WHERE started_at >= ?1");
+    span.Bind(1, since);
+    if (!span.Step()) {
+        return std::nullopt;
+    }
+    if (span.Int(0) <= kTrendPoints) {
+        return 1;
+    }
+    return span.Int(1) / kTrendPoints + 1;
+}
+
 }  // namespace
 
 std::optional<HistoryStatistics> QueryStatistics(sqlite3* db, std::string_view since) {
     // One read transaction, so that a game stored by another process meanwhile shows in all
-    // four parts or in none.
+    // three parts or in none.
     if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
         return std::nullopt;
     }
     HistoryStatistics statistics;
-    const bool read = ReadTrend(db, statistics.trend) && ReadKeys(db, since, statistics.keys) &&
+    const bool read = ReadKeys(db, since, statistics.keys) &&
                       ReadConfusions(db, since, statistics.confusions) &&
                       ReadSlowest(db, since, statistics.slowest);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
@@ -76,6 +81,28 @@ std::optional<HistoryStatistics> QueryStatistics(sqlite3* db, std::string_view s
         return std::nullopt;
     }
     return statistics;
+}
+
+std::optional<std::vector<TrendPoint>> QueryTrend(sqlite3* db, std::string_view since) {
+    const auto step = TrendStep(db, since);
+    if (!step) {
+        return std::nullopt;
+    }
+    CSqliteStatement rows(db,
+                          "SELECT min(t), avg(kpm), avg(accuracy) FROM"
+                          " (SELECT CAST(strftime('%s', started_at) AS INTEGER) AS t, kpm,"
+                          " accuracy FROM games WHERE started_at >= ?1) GROUP BY t / ?2"
+                          " ORDER BY 1");
+    rows.Bind(1, since);
+    rows.Bind(2, *step);
+    std::vector<TrendPoint> trend;
+    while (rows.Step()) {
+        trend.push_back({rows.Int(0), rows.Real(1), rows.Real(2)});
+    }
+    if (rows.Error() != SQLITE_DONE) {
+        return std::nullopt;
+    }
+    return trend;
 }
 
 std::optional<std::int64_t> QueryGameCount(sqlite3* db) {
@@ -88,11 +115,10 @@ std::optional<std::int64_t> QueryGameCount(sqlite3* db) {
 
 std::optional<std::string> QueryWeakKeys(sqlite3* db, std::string_view since) {
     CSqliteStatement rows(db,
-                          "SELECT k.key, sum(k.due) AS d, sum(k.missed) AS m FROM games g"
-                          " JOIN game_keys k ON k.game_id = g.id"
-                          " WHERE g.started_at >= ?1 AND k.key <> ?2 GROUP BY k.key"
+                          "SELECT key, sum(due) AS d, sum(missed) AS m FROM day_keys"
+                          " WHERE day >= substr(?1, 1, 10) AND key <> ?2 GROUP BY key"
                           " HAVING d >= ?3 AND m > 0"
-                          " ORDER BY CAST(m AS REAL) / d DESC, d DESC, k.key LIMIT ?4");
+                          " ORDER BY CAST(m AS REAL) / d DESC, d DESC, key LIMIT ?4");
     rows.Bind(1, since);
     rows.Bind(2, std::int64_t{'\n'});
     rows.Bind(3, kWeakKeyMinimumDue);

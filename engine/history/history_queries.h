@@ -6,11 +6,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/history/history_statistics.h"
 
 struct sqlite3;
 
+// since is an ISO 8601 UTC moment; the counts go by whole UTC days, from its day on.
 std::optional<HistoryStatistics> QueryStatistics(sqlite3* db, std::string_view since);
+// The games that started at since or later, oldest first; an empty since means all.
+std::optional<std::vector<TrendPoint>> QueryTrend(sqlite3* db, std::string_view since);
 std::optional<std::int64_t> QueryGameCount(sqlite3* db);
 std::optional<std::string> QueryWeakKeys(sqlite3* db, std::string_view since);

@@ -2,9 +2,11 @@
 
 #include <array>
 
+namespace {
+
 // Keys are the bytes of the question file's code page, Enter being 10. Question and answer
 // lines stay in code page 932, as blobs, because they are not UTF-8.
-const std::string_view kCreateHistorySchema = R"sql(
+constexpr std::string_view kGames = R"sql(
 CREATE TABLE games (
     id INTEGER PRIMARY KEY,
     started_at TEXT NOT NULL,
@@ -19,7 +21,6 @@ CREATE TABLE games (
     mode TEXT NOT NULL DEFAULT 'strict',
     practice INTEGER NOT NULL DEFAULT 0
 );
-CREATE INDEX games_by_start ON games (started_at);
 CREATE TABLE game_keys (
     game_id INTEGER NOT NULL REFERENCES games (id),
     key INTEGER NOT NULL,
@@ -45,19 +46,75 @@ CREATE TABLE game_questions (
 ) WITHOUT ROWID;
 )sql";
 
-namespace {
+// The chart reads its points from the index alone, in time order.
+constexpr std::string_view kTrendIndex =
+    "CREATE INDEX games_by_start ON games (started_at, kpm, accuracy);";
 
-// Version 1 knew neither judging modes nor practice games: all its games were strict and
-// played as usual.
-constexpr std::array<std::string_view, 1> kMigrations = {
-    "ALTER TABLE games ADD COLUMN mode TEXT NOT NULL DEFAULT 'strict';"
-    "ALTER TABLE games ADD COLUMN practice INTEGER NOT NULL DEFAULT 0;",
-};
+// The same counts summed per UTC day as each game is stored, so that the last 30 days cost
+// 30 days of rows to read however many games they hold.
+constexpr std::string_view kDayTables = R"sql(
+CREATE TABLE day_keys (
+    day TEXT NOT NULL,
+    key INTEGER NOT NULL,
+    due INTEGER NOT NULL,
+    missed INTEGER NOT NULL,
+    PRIMARY KEY (day, key)
+) WITHOUT ROWID;
+CREATE TABLE day_confusions (
+    day TEXT NOT NULL,
+    due INTEGER NOT NULL,
+    typed INTEGER NOT NULL,
+    count INTEGER NOT NULL,
+    PRIMARY KEY (day, due, typed)
+) WITHOUT ROWID;
+CREATE TABLE day_questions (
+    day TEXT NOT NULL,
+    question BLOB NOT NULL,
+    answer BLOB NOT NULL,
+    seconds REAL NOT NULL,
+    asked INTEGER NOT NULL,
+    PRIMARY KEY (day, question, answer)
+) WITHOUT ROWID;
+)sql";
 
-static_assert(kMigrations.size() == kHistorySchemaVersion - 1);
+// Version 1 knew neither judging modes nor practice games, so all its games were strict and
+// usual. It kept the per-game counts only, from which the day sums are made.
+constexpr std::string_view kVersion1Columns = R"sql(
+ALTER TABLE games ADD COLUMN mode TEXT NOT NULL DEFAULT 'strict';
+ALTER TABLE games ADD COLUMN practice INTEGER NOT NULL DEFAULT 0;
+DROP INDEX IF EXISTS games_by_start;
+)sql";
+
+constexpr std::string_view kDaySums = R"sql(
+INSERT INTO day_keys
+    SELECT substr(g.started_at, 1, 10), k.key, sum(k.due), sum(k.missed)
+    FROM games g JOIN game_keys k ON k.game_id = g.id GROUP BY 1, 2;
+INSERT INTO day_confusions
+    SELECT substr(g.started_at, 1, 10), c.due, c.typed, sum(c.count)
+    FROM games g JOIN game_confusions c ON c.game_id = g.id GROUP BY 1, 2, 3;
+INSERT INTO day_questions
+    SELECT substr(g.started_at, 1, 10), q.question, q.answer, sum(q.seconds), count(*)
+    FROM games g JOIN game_questions q ON q.game_id = g.id GROUP BY 1, 2, 3;
+)sql";
 
 }  // namespace
 
-std::span<const std::string_view> HistoryMigrations() {
-    return kMigrations;
+const std::string& HistorySchemaSql() {
+    static const std::string sql =
+        std::string(kGames) + std::string(kTrendIndex) + std::string(kDayTables);
+    return sql;
+}
+
+std::string_view DaySumsSql() {
+    return kDaySums;
+}
+
+std::span<const std::string> HistoryMigrations() {
+    // The day tables must stand before the sums fill them; the index comes after the drop.
+    static const std::array<std::string, 1> migrations = {
+        std::string(kVersion1Columns) + std::string(kTrendIndex) + std::string(kDayTables) +
+            std::string(kDaySums),
+    };
+    static_assert(migrations.size() == kHistorySchemaVersion - 1);
+    return migrations;
 }

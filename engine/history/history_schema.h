@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 inline constexpr char kHistoryFileName[] = "history.sqlite3";
@@ -13,8 +14,11 @@ inline constexpr std::int32_t kHistoryApplicationId = 0x5744524B;
 inline constexpr std::int32_t kHistorySchemaVersion = 2;
 
 // The whole current schema, for a new file.
-extern const std::string_view kCreateHistorySchema;
+const std::string& HistorySchemaSql();
+
+// Fills the empty day tables from the per-game tables.
+std::string_view DaySumsSql();
 
 // Step i brings a file of version i + 1 to version i + 2, so a file of any older version is
 // migrated by running the steps from its version on, in one transaction.
-std::span<const std::string_view> HistoryMigrations();
+std::span<const std::string> HistoryMigrations();

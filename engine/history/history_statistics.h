@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+// One game, or the average of the games of one step when there are too many to show.
 struct TrendPoint {
-    // Seconds since the epoch, UTC.
+    // Seconds since the epoch, UTC; of the step's first game.
     std::int64_t startedAt = 0;
     double kpm = 0.0;
     double accuracy = 0.0;
@@ -34,11 +35,12 @@ struct SlowQuestion {
 
 inline constexpr int kListedConfusions = 10;
 inline constexpr int kListedSlowQuestions = 10;
+// A chart has room for about this many points; a longer stretch of games is averaged into
+// this many steps of equal time.
+inline constexpr int kTrendPoints = 2000;
 
+// The figures of the days since a start.
 struct HistoryStatistics {
-    // Every game, oldest first.
-    std::vector<TrendPoint> trend;
-    // From here on, only the games since the window's start.
     std::array<KeyFigure, 256> keys{};
     std::vector<Confusion> confusions;
     std::vector<SlowQuestion> slowest;

@@ -87,17 +87,47 @@ struct CHistoryStore::Statements {
                     " VALUES (?1, ?2, ?3, ?4)"),
           question(db,
                    "INSERT INTO game_questions (game_id, position, question, answer, seconds,"
-                   " misses) VALUES (?1, ?2, ?3, ?4, ?5, ?6)") {}
+                   " misses) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+          dayKey(db,
+                 "INSERT INTO day_keys VALUES (substr(?1, 1, 10), ?2, ?3, ?4)"
+                 " ON CONFLICT (day, key) DO UPDATE SET due = due + excluded.due,"
+                 " missed = missed + excluded.missed"),
+          dayConfusion(
+              db,
+              "INSERT INTO day_confusions VALUES (substr(?1, 1, 10), ?2, ?3, ?4)"
+              " ON CONFLICT (day, due, typed) DO UPDATE SET count = count + excluded.count"),
+          dayQuestion(db,
+                      "INSERT INTO day_questions VALUES (substr(?1, 1, 10), ?2, ?3, ?4, 1)"
+                      " ON CONFLICT (day, question, answer) DO UPDATE"
+                      " SET seconds = seconds + excluded.seconds, asked = asked + 1") {}
 
     bool Valid() const {
-        return game.Valid() && key.Valid() && confusion.Valid() && question.Valid();
+        return game.Valid() && key.Valid() && confusion.Valid() && question.Valid() &&
+               dayKey.Valid() && dayConfusion.Valid() && dayQuestion.Valid();
     }
 
     CSqliteStatement game;
     CSqliteStatement key;
     CSqliteStatement confusion;
     CSqliteStatement question;
+    CSqliteStatement dayKey;
+    CSqliteStatement dayConfusion;
+    CSqliteStatement dayQuestion;
 };
+
+namespace {
+
+// Runs a statement once for one row of values: the owner (a game's id or its start) first.
+template <typename Owner, typename... Values>
+bool InsertRow(CSqliteStatement& statement, const Owner& owner, const Values&... values) {
+    statement.Reset();
+    statement.Bind(1, owner);
+    int index = 2;
+    (statement.Bind(index++, values), ...);
+    return statement.Run();
+}
+
+}  // namespace
 
 CHistoryStore::CHistoryStore(std::filesystem::path path) : m_path(std::move(path)) {}
 
@@ -153,7 +183,7 @@ HistoryState CHistoryStore::Prepare() {
     HistoryState state = Judge(facts);
     bool written = state == HistoryState::Ready;
     if (written && IsEmpty(facts)) {
-        written = Execute(kCreateHistorySchema) &&
+        written = Execute(HistorySchemaSql()) &&
                   Execute("PRAGMA application_id = " + std::to_string(kHistoryApplicationId)) &&
                   Execute("PRAGMA user_version = " + std::to_string(kHistorySchemaVersion));
     } else if (written) {
@@ -220,47 +250,37 @@ bool CHistoryStore::InsertGame(const FinishedGame& game) {
         return false;
     }
     const std::int64_t id = sqlite3_last_insert_rowid(m_db);
+    const std::string_view day = game.startedAt;
+    Statements& insert = *m_pStatements;
     const KeyCounts& keys = game.keys;
     for (int due = 0; due < KeyCounts::kDueCodes; ++due) {
         if (keys.due[due] == 0) {
             continue;
         }
-        CSqliteStatement& key = m_pStatements->key;
-        key.Reset();
-        key.Bind(1, id);
-        key.Bind(2, std::int64_t{due});
-        key.Bind(3, std::int64_t{keys.due[due]});
-        key.Bind(4, std::int64_t{keys.missed[due]});
-        if (!key.Run()) {
+        const std::int64_t dueCount = keys.due[due];
+        const std::int64_t missedCount = keys.missed[due];
+        if (!InsertRow(insert.key, id, std::int64_t{due}, dueCount, missedCount) ||
+            !InsertRow(insert.dayKey, day, std::int64_t{due}, dueCount, missedCount)) {
             return false;
         }
-        for (int typed = 0; keys.missed[due] != 0 && typed < KeyCounts::kTypedCodes; ++typed) {
-            const std::int32_t count = keys.confusions[due][typed];
-            if (count == 0) {
-                continue;
-            }
-            CSqliteStatement& confusion = m_pStatements->confusion;
-            confusion.Reset();
-            confusion.Bind(1, id);
-            confusion.Bind(2, std::int64_t{due});
-            confusion.Bind(3, std::int64_t{typed});
-            confusion.Bind(4, std::int64_t{count});
-            if (!confusion.Run()) {
+        for (int typed = 0; missedCount != 0 && typed < KeyCounts::kTypedCodes; ++typed) {
+            const std::int64_t count = keys.confusions[due][typed];
+            if (count != 0 &&
+                (!InsertRow(insert.confusion, id, std::int64_t{due}, std::int64_t{typed}, count) ||
+                 !InsertRow(insert.dayConfusion, day, std::int64_t{due}, std::int64_t{typed},
+                            count))) {
                 return false;
             }
         }
     }
     std::int64_t position = 0;
     for (const QuestionTime& time : game.questionTimes) {
-        CSqliteStatement& question = m_pStatements->question;
-        question.Reset();
-        question.Bind(1, id);
-        question.Bind(2, position++);
-        question.BindBlob(3, time.question);
-        question.BindBlob(4, time.answer);
-        question.Bind(5, static_cast<double>(time.seconds));
-        question.Bind(6, std::int64_t{time.misses});
-        if (!question.Run()) {
+        const auto seconds = static_cast<double>(time.seconds);
+        const Blob question{time.question};
+        const Blob answer{time.answer};
+        if (!InsertRow(insert.question, id, position++, question, answer, seconds,
+                       std::int64_t{time.misses}) ||
+            !InsertRow(insert.dayQuestion, day, question, answer, seconds)) {
             return false;
         }
     }
@@ -281,6 +301,13 @@ std::optional<HistoryStatistics> CHistoryStore::ReadStatistics(std::string_view 
         return std::nullopt;
     }
     return QueryStatistics(m_db, since);
+}
+
+std::optional<std::vector<TrendPoint>> CHistoryStore::ReadTrend(std::string_view since) {
+    if (Open() != HistoryState::Ready) {
+        return std::nullopt;
+    }
+    return QueryTrend(m_db, since);
 }
 
 std::optional<std::int64_t> CHistoryStore::GameCount() {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/finished_game.h"
 #include "engine/history/history_statistics.h"
@@ -53,12 +54,15 @@ class CHistoryStore {
     // The whole game in one transaction; false when nothing of it was stored.
     bool Store(const FinishedGame& game);
 
-    // since is an ISO 8601 UTC moment: the keys, confusions and slow questions count only
-    // games that started then or later. None when the file cannot be read.
+    // since is an ISO 8601 UTC moment: the keys, confusions and slow questions count the games
+    // of its UTC day and later. None when the file cannot be read.
     std::optional<HistoryStatistics> ReadStatistics(std::string_view since);
+    // The games since then, oldest first, at most kTrendPoints of them or of their averages;
+    // an empty since means every game.
+    std::optional<std::vector<TrendPoint>> ReadTrend(std::string_view since);
     std::optional<std::int64_t> GameCount();
     // Up to kWeakKeyCount characters, weakest first: the highest miss rate among the
-    // characters due at least kWeakKeyMinimumDue times in games since then (Enter aside).
+    // characters due at least kWeakKeyMinimumDue times in the days since then (Enter aside).
     std::optional<std::string> WeakKeys(std::string_view since);
     // Every game as CSV text, oldest first.
     std::optional<std::string> GamesCsv();

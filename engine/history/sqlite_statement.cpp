@@ -26,8 +26,8 @@ void CSqliteStatement::Bind(int index, std::string_view text) {
     sqlite3_bind_text(m_stmt, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-void CSqliteStatement::BindBlob(int index, std::string_view bytes) {
-    sqlite3_bind_blob(m_stmt, index, bytes.data(), static_cast<int>(bytes.size()),
+void CSqliteStatement::Bind(int index, Blob blob) {
+    sqlite3_bind_blob(m_stmt, index, blob.bytes.data(), static_cast<int>(blob.bytes.size()),
                       SQLITE_TRANSIENT);
 }
 

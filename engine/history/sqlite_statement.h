@@ -8,6 +8,11 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
+// Bytes bound as a blob rather than as text.
+struct Blob {
+    std::string_view bytes;
+};
+
 class CSqliteStatement {
   public:
     // Valid() is false when the text does not compile; Error() then says why.
@@ -24,7 +29,7 @@ class CSqliteStatement {
     void Bind(int index, std::int64_t value);
     void Bind(int index, double value);
     void Bind(int index, std::string_view text);
-    void BindBlob(int index, std::string_view bytes);
+    void Bind(int index, Blob blob);
     void BindNull(int index);
 
     // True while a row is there; after the last row, or on an error, false, with the result

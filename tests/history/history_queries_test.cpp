@@ -7,6 +7,7 @@
 
 #include "engine/history/games_csv.h"
 #include "engine/history/history_store.h"
+#include "engine/history/utc_time.h"
 #include "tests/support/history_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -46,15 +47,19 @@ TEST_F(HistoryQueries, StatisticsOfAKnownHistory) {
     Store(old);
     Store(first);
 
+    const auto trend = store.ReadTrend("");
+    ASSERT_TRUE(trend);
+    ASSERT_EQ(trend->size(), 3u);
+    // Oldest first whatever the order of storing; 1,797,768,000 is 2026-12-20 12:00 UTC.
+    EXPECT_EQ((*trend)[1].startedAt, 1797768000);
+    EXPECT_EQ((*trend)[0].kpm, 100.0);
+    EXPECT_EQ((*trend)[1].kpm, 300.0);
+    EXPECT_EQ((*trend)[2].kpm, 180.0);
+    EXPECT_EQ((*trend)[1].accuracy, 80.0);
+    EXPECT_EQ(store.ReadTrend("2026-12-21T00:00:00Z")->size(), 1u);
+
     const auto statistics = store.ReadStatistics("2026-12-01T00:00:00Z");
     ASSERT_TRUE(statistics);
-    ASSERT_EQ(statistics->trend.size(), 3u);
-    // Oldest first whatever the order of storing; 1,797,768,000 is 2026-12-20 12:00 UTC.
-    EXPECT_EQ(statistics->trend[1].startedAt, 1797768000);
-    EXPECT_EQ(statistics->trend[0].kpm, 100.0);
-    EXPECT_EQ(statistics->trend[1].kpm, 300.0);
-    EXPECT_EQ(statistics->trend[2].kpm, 180.0);
-    EXPECT_EQ(statistics->trend[1].accuracy, 80.0);
     // The October game is before the window's start.
     EXPECT_EQ(statistics->keys['a'].due, 20);
     EXPECT_EQ(statistics->keys['a'].missed, 2);
@@ -75,6 +80,34 @@ TEST_F(HistoryQueries, StatisticsOfAKnownHistory) {
     EXPECT_EQ(statistics->slowest[1].answer, "mid");
     EXPECT_EQ(statistics->slowest[2].answer, "fast");
     EXPECT_EQ(store.GameCount(), 3);
+}
+
+TEST_F(HistoryQueries, LongTrendIsAveragedIntoSteps) {
+    // One game a minute, alternately at 100 and 200 keys a minute.
+    constexpr int kGames = kTrendPoints + 1;
+    const std::time_t start = 1797768000;
+    for (int i = 0; i < kGames; ++i) {
+        FinishedGame game = MakeGame(IsoUtc(start + 60 * i), i % 2 == 0 ? 100 : 200, 0, 60.0f);
+        game.questionTimes.clear();
+        Store(game);
+    }
+    const auto all = store.ReadTrend("");
+    ASSERT_TRUE(all);
+    EXPECT_LE(all->size(), static_cast<std::size_t>(kTrendPoints));
+    EXPECT_GT(all->size(), static_cast<std::size_t>(kTrendPoints / 2));
+    EXPECT_EQ(all->front().startedAt, start);
+    double sum = 0.0;
+    for (const TrendPoint& point : *all) {
+        EXPECT_GE(point.kpm, 100.0);
+        EXPECT_LE(point.kpm, 200.0);
+        sum += point.kpm;
+    }
+    EXPECT_NEAR(sum / static_cast<double>(all->size()), 150.0, 1.0);
+    // The last ten minutes fit the chart game by game.
+    const auto recent = store.ReadTrend(IsoUtc(start + 60 * (kGames - 10)));
+    ASSERT_TRUE(recent);
+    ASSERT_EQ(recent->size(), 10u);
+    EXPECT_EQ(recent->back().kpm, 100.0);
 }
 
 TEST_F(HistoryQueries, ListsStopAtTen) {

@@ -116,7 +116,7 @@ void PrintTo(const ForeignFile& file, std::ostream* out) {
 }
 
 void MakeOurs(const std::filesystem::path& file, int version) {
-    const std::string sql = std::string(kCreateHistorySchema) +
+    const std::string sql = HistorySchemaSql() +
                             "PRAGMA application_id = " + std::to_string(kHistoryApplicationId) +
                             "; PRAGMA user_version = " + std::to_string(version) + ";";
     ASSERT_TRUE(RunSql(file, sql));
@@ -142,8 +142,8 @@ const ForeignFile kForeignFiles[] = {
      HistoryState::Foreign},
     {"OurTablesUnderAnotherId",
      [](const std::filesystem::path& file) {
-         ASSERT_TRUE(RunSql(file, std::string(kCreateHistorySchema) +
-                                      "PRAGMA application_id = 7; PRAGMA user_version = 2;"));
+         ASSERT_TRUE(RunSql(
+             file, HistorySchemaSql() + "PRAGMA application_id = 7; PRAGMA user_version = 2;"));
      },
      HistoryState::Foreign},
     {"NewerSchema", [](const std::filesystem::path& file) { MakeOurs(file, 3); },

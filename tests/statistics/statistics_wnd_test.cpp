@@ -54,6 +54,9 @@ TEST_F(StatisticsWindow, ChartSeriesFollowTheHistory) {
     ASSERT_TRUE(store.Store(late));
     ASSERT_TRUE(store.Store(early));
     const auto window = Open();
+    // Thirty days at first: the early game is older.
+    EXPECT_EQ(Points(window->Chart().KpmSeries()).size(), 1);
+    window->SetRange(TrendRange::All);
     const double earlyMs = (kNow - 51 * kDay) * 1000.0;
     const double lateMs = (kNow - kDay) * 1000.0;
     EXPECT_EQ(Points(window->Chart().KpmSeries()),
