@@ -30,8 +30,11 @@ FinishedGame TypicalGame(unsigned seed, std::time_t startedAt) {
         const auto key = static_cast<unsigned char>(kLetters[c]);
         const int due = 3 + static_cast<int>(random() % 20);
         for (int i = 0; i < due; ++i) {
-            if (random() % 25 == 0) {
-                game.keys.Miss(key, static_cast<unsigned char>(kLetters[random() % 26]));
+            // Some keys are missed more than others, from one in 8 to one in 47.
+            if (random() % static_cast<unsigned>(8 + c * 7 % 40) == 0) {
+                // Any letter but the one due.
+                const auto typed = kLetters[(static_cast<unsigned>(c) + 1 + random() % 25) % 26];
+                game.keys.Miss(key, static_cast<unsigned char>(typed));
                 game.misses += 1;
             } else {
                 game.keys.Hit(key);

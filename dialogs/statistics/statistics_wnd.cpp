@@ -27,6 +27,8 @@ QTreeWidget* MakeList(const QString& name, const QStringList& headers) {
     list->header()->setStretchLastSection(false);
     list->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     list->setUniformRowHeights(true);
+    // Room for all ten rows without scrolling.
+    list->setMinimumHeight(list->fontMetrics().height() * 14);
     return list;
 }
 

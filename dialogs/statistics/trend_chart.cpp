@@ -63,6 +63,7 @@ void CTrendChart::SetPoints(const std::vector<TrendPoint>& points, TrendRange ra
     m_pKpm->replace(kpm);
     m_pAccuracy->replace(accuracy);
     m_pKpmAxis->setRange(0, std::max(100.0, fastest * 1.1));
+    m_pKpmAxis->applyNiceNumbers();
     std::time_t from = TrendRangeStart(range, now);
     if (range == TrendRange::All) {
         from = points.empty() ? now - kDay : std::min<std::time_t>(points.front().startedAt, now);
