@@ -297,36 +297,21 @@ void CHistoryStore::NoteError(int error) {
 }
 
 std::optional<HistoryStatistics> CHistoryStore::ReadStatistics(std::string_view since) {
-    if (Open() != HistoryState::Ready) {
-        return std::nullopt;
-    }
-    return QueryStatistics(m_db, since);
+    return WhenReady([since](sqlite3* db) { return QueryStatistics(db, since); });
 }
 
 std::optional<std::vector<TrendPoint>> CHistoryStore::ReadTrend(std::string_view since) {
-    if (Open() != HistoryState::Ready) {
-        return std::nullopt;
-    }
-    return QueryTrend(m_db, since);
+    return WhenReady([since](sqlite3* db) { return QueryTrend(db, since); });
 }
 
 std::optional<std::int64_t> CHistoryStore::GameCount() {
-    if (Open() != HistoryState::Ready) {
-        return std::nullopt;
-    }
-    return QueryGameCount(m_db);
+    return WhenReady(QueryGameCount);
 }
 
 std::optional<std::string> CHistoryStore::WeakKeys(std::string_view since) {
-    if (Open() != HistoryState::Ready) {
-        return std::nullopt;
-    }
-    return QueryWeakKeys(m_db, since);
+    return WhenReady([since](sqlite3* db) { return QueryWeakKeys(db, since); });
 }
 
 std::optional<std::string> CHistoryStore::GamesCsv() {
-    if (Open() != HistoryState::Ready) {
-        return std::nullopt;
-    }
-    return QueryGamesCsv(m_db);
+    return WhenReady(QueryGamesCsv);
 }

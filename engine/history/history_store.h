@@ -76,6 +76,14 @@ class CHistoryStore {
     bool InsertGame(const FinishedGame& game);
     // Closes the connection after an error that says the file is damaged.
     void NoteError(int error);
+    // The query's answer on the open file, or none when it cannot be read.
+    template <typename Query>
+    auto WhenReady(Query query) -> decltype(query(static_cast<sqlite3*>(nullptr))) {
+        if (Open() != HistoryState::Ready) {
+            return std::nullopt;
+        }
+        return query(m_db);
+    }
 
     std::filesystem::path m_path;
     HistoryState m_state = HistoryState::Closed;

@@ -32,6 +32,17 @@ class HistoryMenu : public AppTest {
         return m_paths.settings.parent_path() / kHistoryFileName;
     }
 
+    // One game played, then exported to the name in the output folder.
+    QString ExportAfterAGame(const QString& name) {
+        Launch(QuestionFile({{"q", "ab"}}), 2);
+        PlayWholeGame();
+        const QString file = m_out.filePath(name);
+        Frame().History().SetCsvFileChooser([file](QWidget*) { return file; });
+        Frame().SendCommand(ID_HISTORY_EXPORT);
+        return file;
+    }
+
+    QTemporaryDir m_out;
     QStringList m_messages;
 };
 
@@ -103,13 +114,7 @@ TEST_F(HistoryMenu, PracticeGameIsStoredAsPracticeAndNeverRanked) {
 }
 
 TEST_F(HistoryMenu, ExportWritesEveryGameAsCsv) {
-    Launch(QuestionFile({{"q", "ab"}}), 2);
-    PlayWholeGame();
-    QTemporaryDir out;
-    const QString file = out.filePath(QStringLiteral("games.csv"));
-    Frame().History().SetCsvFileChooser([&file](QWidget*) { return file; });
-    Frame().SendCommand(ID_HISTORY_EXPORT);
-    QFile csv(file);
+    QFile csv(ExportAfterAGame(QStringLiteral("games.csv")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
     ASSERT_EQ(lines.size(), 3);
@@ -122,12 +127,7 @@ TEST_F(HistoryMenu, ExportWritesEveryGameAsCsv) {
 }
 
 TEST_F(HistoryMenu, FailedExportIsReportedAndLeavesNoFile) {
-    Launch(QuestionFile({{"q", "ab"}}), 2);
-    PlayWholeGame();
-    QTemporaryDir out;
-    const QString file = out.filePath(QStringLiteral("missing/games.csv"));
-    Frame().History().SetCsvFileChooser([&file](QWidget*) { return file; });
-    Frame().SendCommand(ID_HISTORY_EXPORT);
+    const QString file = ExportAfterAGame(QStringLiteral("missing/games.csv"));
     EXPECT_EQ(m_messages, QStringList{QStringLiteral("CSV ファイルを書き出せませんでした。")});
     EXPECT_FALSE(QFile::exists(file));
 }

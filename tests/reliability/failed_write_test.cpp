@@ -91,15 +91,6 @@ INSTANTIATE_TEST_SUITE_P(EveryStep, InjectedFault,
 
 // Real refusals by the system, each set up in a child process of its own so the test process
 // keeps its rights and limits.
-struct Refusal {
-    const char* name;
-    std::function<bool(const std::filesystem::path&)> apply;
-};
-
-void PrintTo(const Refusal& refusal, std::ostream* out) {
-    *out << refusal.name;
-}
-
 class RefusedWrite : public FailedWrite, public testing::WithParamInterface<Refusal> {};
 
 TEST_P(RefusedWrite, LeavesSettingsAsTheyWere) {
@@ -122,11 +113,6 @@ TEST_P(RefusedWrite, LeavesSettingsAsTheyWere) {
     ExpectUntouched();
 }
 
-INSTANTIATE_TEST_SUITE_P(System, RefusedWrite,
-                         testing::Values(Refusal{"FolderNotWritable", AsAnotherUser},
-                                         Refusal{"DiskFull", WithFileSizeLimit}),
-                         [](const testing::TestParamInfo<Refusal>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(System, RefusedWrite, testing::ValuesIn(kRefusals), RefusalName);
 
 }  // namespace

@@ -168,15 +168,6 @@ INSTANTIATE_TEST_SUITE_P(
             [](const std::filesystem::path& file) { std::filesystem::create_directory(file); }}),
     [](const testing::TestParamInfo<BadHistory>& info) { return std::string(info.param.name); });
 
-struct Refusal {
-    const char* name;
-    std::function<bool(const std::filesystem::path&)> apply;
-};
-
-void PrintTo(const Refusal& refusal, std::ostream* out) {
-    *out << refusal.name;
-}
-
 class RefusedHistory : public HistoryProcesses, public testing::WithParamInterface<Refusal> {};
 
 // The refusal is taken on in a child of its own, so the test keeps its rights and limits. A
@@ -205,11 +196,6 @@ TEST_P(RefusedHistory, GameGoesOnAndStoredGamesStay) {
     EXPECT_EQ(QueryRows(file, "PRAGMA integrity_check"), Rows{"ok"});
 }
 
-INSTANTIATE_TEST_SUITE_P(System, RefusedHistory,
-                         testing::Values(Refusal{"FolderNotWritable", AsAnotherUser},
-                                         Refusal{"DiskFull", WithFileSizeLimit}),
-                         [](const testing::TestParamInfo<Refusal>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(System, RefusedHistory, testing::ValuesIn(kRefusals), RefusalName);
 
 }  // namespace

@@ -22,3 +22,7 @@ bool WithFileSizeLimit(const std::filesystem::path&) {
     const rlimit limit{1, 1};
     return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
+
+void PrintTo(const Refusal& refusal, std::ostream* out) {
+    *out << refusal.name;
+}
