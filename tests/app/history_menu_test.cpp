@@ -113,6 +113,16 @@ TEST_F(HistoryMenu, PracticeGameIsStoredAsPracticeAndNeverRanked) {
     EXPECT_TRUE(m_messages.isEmpty());
 }
 
+TEST_F(HistoryMenu, PracticeIsRefusedWhileAGameRuns) {
+    Launch(QuestionFile({{"q", "ab"}}), 2);
+    PlayWholeGame();
+    PressKey(kXKeySpace);
+    ASSERT_TRUE(Record().m_bPlaying);
+    Frame().SendCommand(ID_HISTORY_PRACTICE);
+    EXPECT_FALSE(View().Game().IsPractice());
+    EXPECT_TRUE(m_messages.isEmpty());
+}
+
 TEST_F(HistoryMenu, ExportWritesEveryGameAsCsv) {
     QFile csv(ExportAfterAGame(QStringLiteral("games.csv")));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));

@@ -8,6 +8,7 @@
 #include "engine/history/games_csv.h"
 #include "engine/history/history_store.h"
 #include "engine/history/utc_time.h"
+#include "engine/practice_weights.h"
 #include "tests/support/history_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -173,6 +174,20 @@ INSTANTIATE_TEST_SUITE_P(Histories, WeakKeys, testing::ValuesIn(kWeakKeyCases),
                          [](const testing::TestParamInfo<WeakKeyCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(HistoryQueries, PracticeWeightsOfAKnownHistory) {
+    FinishedGame game = MakeGame("2026-12-20T12:00:00Z", 10, 40, 40.0f);
+    Due(game, 'z', 0, 30);
+    Due(game, 'k', 15, 5);
+    Due(game, 'a', 100, 1);
+    Due(game, 'q', 1, 4);
+    Store(game);
+    const auto weak = store.WeakKeys("2026-12-01T00:00:00Z");
+    ASSERT_EQ(weak, "zka");
+    // q was missed most, but on too few samples to count.
+    const std::vector<std::string> lines = {"q", "zoo", "q", "kiss", "q", "zak", "q", "quiet"};
+    EXPECT_EQ(PracticeWeights(lines, *weak), (std::vector<std::uint32_t>{4, 4, 10, 1}));
+}
 
 struct CsvFieldCase {
     const char* name;
