@@ -133,7 +133,7 @@ CHistoryStore::CHistoryStore(std::filesystem::path path) : m_path(std::move(path
 
 CHistoryStore::~CHistoryStore() {
     m_pStatements.reset();
-    sqlite3_close(m_db);
+    sqlite3_close(m_pDb);
 }
 
 HistoryState CHistoryStore::Open() {
@@ -141,24 +141,24 @@ HistoryState CHistoryStore::Open() {
         m_state = Connect();
         if (m_state != HistoryState::Ready) {
             m_pStatements.reset();
-            sqlite3_close(m_db);
-            m_db = nullptr;
+            sqlite3_close(m_pDb);
+            m_pDb = nullptr;
         }
     }
     return m_state;
 }
 
 HistoryState CHistoryStore::Connect() {
-    const int opened =
-        sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int opened = sqlite3_open_v2(m_path.c_str(), &m_pDb,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     // A file we may read but not write is opened read-only without an error; we want neither.
-    if (opened != SQLITE_OK || sqlite3_db_readonly(m_db, "main") == 1) {
+    if (opened != SQLITE_OK || sqlite3_db_readonly(m_pDb, "main") == 1) {
         return HistoryState::CannotOpen;
     }
-    sqlite3_busy_timeout(m_db, kHistoryBusyTimeoutMs);
+    sqlite3_busy_timeout(m_pDb, kHistoryBusyTimeoutMs);
     // Everything is read and judged before the first write, so that a file that is not ours
     // or not whole is left byte for byte as it was.
-    const HistoryState judged = Judge(ReadFacts(m_db));
+    const HistoryState judged = Judge(ReadFacts(m_pDb));
     if (judged != HistoryState::Ready) {
         return judged;
     }
@@ -168,7 +168,7 @@ HistoryState CHistoryStore::Connect() {
 HistoryState CHistoryStore::Prepare() {
     {
         // Finished before the transaction, which could not commit with it still running.
-        CSqliteStatement journal(m_db, "PRAGMA journal_mode = WAL");
+        CSqliteStatement journal(m_pDb, "PRAGMA journal_mode = WAL");
         if (!journal.Step() || journal.Text(0) != "wal") {
             return StateOfError(journal.Error());
         }
@@ -176,10 +176,10 @@ HistoryState CHistoryStore::Prepare() {
     // One commit a game is a human-scale rate, so the sync on every commit costs nothing
     // noticeable; with it a game the player saw finish survives a power cut too.
     if (!Execute("PRAGMA synchronous = FULL") || !Execute("BEGIN IMMEDIATE")) {
-        return StateOfError(sqlite3_errcode(m_db));
+        return StateOfError(sqlite3_errcode(m_pDb));
     }
     // Judged again under the write lock: another process may have made the file meanwhile.
-    const FileFacts facts = ReadFacts(m_db);
+    const FileFacts facts = ReadFacts(m_pDb);
     HistoryState state = Judge(facts);
     bool written = state == HistoryState::Ready;
     if (written && IsEmpty(facts)) {
@@ -197,18 +197,18 @@ HistoryState CHistoryStore::Prepare() {
     }
     if (!written || !Execute("COMMIT")) {
         if (state == HistoryState::Ready) {
-            state = StateOfError(sqlite3_errcode(m_db));
+            state = StateOfError(sqlite3_errcode(m_pDb));
         }
         Execute("ROLLBACK");
         return state;
     }
-    m_pStatements = std::make_unique<Statements>(m_db);
+    m_pStatements = std::make_unique<Statements>(m_pDb);
     return m_pStatements->Valid() ? HistoryState::Ready : HistoryState::Damaged;
 }
 
 bool CHistoryStore::Execute(std::string_view sql) {
     const std::string text(sql);
-    return sqlite3_exec(m_db, text.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    return sqlite3_exec(m_pDb, text.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool CHistoryStore::Store(const FinishedGame& game) {
@@ -216,13 +216,13 @@ bool CHistoryStore::Store(const FinishedGame& game) {
         return false;
     }
     if (!Execute("BEGIN IMMEDIATE")) {
-        NoteError(sqlite3_errcode(m_db));
+        NoteError(sqlite3_errcode(m_pDb));
         return false;
     }
     if (InsertGame(game) && Execute("COMMIT")) {
         return true;
     }
-    const int error = sqlite3_errcode(m_db);
+    const int error = sqlite3_errcode(m_pDb);
     Execute("ROLLBACK");
     NoteError(error);
     return false;
@@ -249,7 +249,7 @@ bool CHistoryStore::InsertGame(const FinishedGame& game) {
     if (!row.Run()) {
         return false;
     }
-    const std::int64_t id = sqlite3_last_insert_rowid(m_db);
+    const std::int64_t id = sqlite3_last_insert_rowid(m_pDb);
     const std::string_view day = game.startedAt;
     Statements& insert = *m_pStatements;
     const KeyCounts& keys = game.keys;
@@ -290,8 +290,8 @@ bool CHistoryStore::InsertGame(const FinishedGame& game) {
 void CHistoryStore::NoteError(int error) {
     if (StateOfError(error) == HistoryState::Damaged) {
         m_pStatements.reset();
-        sqlite3_close(m_db);
-        m_db = nullptr;
+        sqlite3_close(m_pDb);
+        m_pDb = nullptr;
         m_state = HistoryState::Damaged;
     }
 }

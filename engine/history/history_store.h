@@ -82,11 +82,11 @@ class CHistoryStore {
         if (Open() != HistoryState::Ready) {
             return std::nullopt;
         }
-        return query(m_db);
+        return query(m_pDb);
     }
 
     std::filesystem::path m_path;
     HistoryState m_state = HistoryState::Closed;
-    sqlite3* m_db = nullptr;
+    sqlite3* m_pDb = nullptr;
     std::unique_ptr<Statements> m_pStatements;
 };

@@ -22,8 +22,8 @@ class CSqliteStatement {
     CSqliteStatement(const CSqliteStatement&) = delete;
     CSqliteStatement& operator=(const CSqliteStatement&) = delete;
 
-    bool Valid() const { return m_stmt != nullptr; }
-    int Error() const { return m_error; }
+    bool Valid() const { return m_pStmt != nullptr; }
+    int Error() const { return m_nError; }
 
     // Parameters count from 1, as in SQLite.
     void Bind(int index, std::int64_t value);
@@ -47,6 +47,6 @@ class CSqliteStatement {
     bool IsNull(int column) const;
 
   private:
-    sqlite3_stmt* m_stmt = nullptr;
-    int m_error = 0;
+    sqlite3_stmt* m_pStmt = nullptr;
+    int m_nError = 0;
 };

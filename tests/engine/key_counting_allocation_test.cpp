@@ -1,0 +1,80 @@
+// Counting a key for the finished game allocates nothing: the counts live in tables made with
+// the game. Every allocation of this test program is counted to show it.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "tests/engine/support/game_fixture.h"
+
+namespace {
+
+std::atomic<long> g_allocations{0};
+
+// Reached through a pointer, so that the compiler does not take the replaced delete's free for
+// a mismatch with the new it cannot see is ours.
+void (*volatile g_release)(void*) = std::free;
+
+// Draws and hears nothing, so that only the game's own work is counted.
+class QuietFrontEnd : public IGameFrontEnd {
+  public:
+    void DrawTransition() override {}
+    void DrawQuestion() override {}
+    void DrawClock() override {}
+    void DrawTyped(const std::string&, bool) override {}
+    void DrawAnswer(const std::string&) override {}
+    void ShowResult(const ScoreSheet&) override {}
+    void DrawRanking(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                     std::int32_t) override {}
+    void ReportRankingNotStored(ProfileWrite) override {}
+    int ShowMessageBox(std::string_view, unsigned) override { return 1; }
+    void Beep(int, int) override {}
+    void SetClockTimer() override {}
+    void KillClockTimer() override {}
+    bool IsShiftDown() const override { return false; }
+    void SendStartCommand() override {}
+};
+
+TEST(KeyCounting, JudgingKeysAllocatesNothing) {
+    TempFolder folder;
+    WriteBytes(folder / "q.txt", "q\r\nabcdefghij\r\n");
+    WriteBytes(folder / "info.ini", "[QUESTION]\r\nMAX_Q=100\r\n");
+    QuietFrontEnd frontEnd;
+    RecordingSink sink;
+    CTypingGame game(
+        frontEnd, [] { return 0u; }, {folder / "q.txt", folder / "info.ini"}, &sink);
+    const long beforeStart = g_allocations.load();
+    game.OnTypingStart();
+    // The start loads the lines, which the count must see.
+    EXPECT_GT(g_allocations.load(), beforeStart);
+    const long before = g_allocations.load();
+    // Every letter of the answer after a wrong key, then Enter, for five questions.
+    for (int question = 0; question < 5; ++question) {
+        for (char c = 'A'; c <= 'J'; ++c) {
+            game.PreTranslateMessage({WM_KEYDOWN, 'Z'});
+            game.PreTranslateMessage({WM_KEYDOWN, static_cast<std::uint32_t>(c)});
+        }
+        game.PreTranslateMessage({WM_KEYDOWN, VK_RETURN});
+    }
+    EXPECT_EQ(g_allocations.load() - before, 0);
+    EXPECT_EQ(game.Record().m_nMiss, 50);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) {
+        return memory;
+    }
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    g_release(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    g_release(memory);
+}
