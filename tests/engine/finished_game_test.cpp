@@ -141,6 +141,20 @@ TEST_F(FinishedGameTest, FiguresAndQuestionTimesOfEachGame) {
     EXPECT_EQ(sink.games[1].questionTimes.size(), 2u);
 }
 
+TEST_F(FinishedGameTest, GameOfOtherSpellingsCountsTheSpellingBeingTyped) {
+    WriteQuestions("q\r\nshinbun\r\n");
+    WriteSettings("[QUESTION]\r\nMAX_Q=1\r\n[OPTION]\r\nROMAJI=1\r\n");
+    MakeGame(std::vector<std::uint32_t>{0});
+    KeyDown(VK_SPACE);
+    // "si" for "shi", then a miss where the b after "sin" is wanted.
+    Keys("sinzbun\n");
+    ASSERT_EQ(sink.games.size(), 1u);
+    EXPECT_EQ(sink.games[0].mode, "romaji");
+    EXPECT_EQ(Confusions(sink.games[0].keys), Texts{"b<z 1"});
+    EXPECT_EQ(DueAndMissed(sink.games[0].keys),
+              (Texts{"Enter 1/0", "b 2/1", "i 1/0", "n 2/0", "s 1/0", "u 1/0"}));
+}
+
 TEST_F(FinishedGameTest, RankedGameCarriesItsGrade) {
     WriteQuestions("q\r\na\r\n");
     MakeGame(std::vector<std::uint32_t>{0});
