@@ -1,15 +1,5 @@
 #include "engine/finished_game.h"
 
-void KeyCounts::Hit(unsigned char dueCharacter) {
-    due[dueCharacter] += 1;
-}
-
-void KeyCounts::Miss(unsigned char dueCharacter, unsigned char typedCharacter) {
-    due[dueCharacter] += 1;
-    missed[dueCharacter] += 1;
-    confusions[dueCharacter][typedCharacter % kTypedCodes] += 1;
-}
-
 void KeyCounts::Clear() {
     due.fill(0);
     missed.fill(0);

@@ -23,8 +23,13 @@ struct KeyCounts {
     // confusions[due][typed]: how often typed came where due was wanted.
     std::array<std::array<std::int32_t, kTypedCodes>, kDueCodes> confusions{};
 
-    void Hit(unsigned char dueCharacter);
-    void Miss(unsigned char dueCharacter, unsigned char typedCharacter);
+    // Inline: they run for every judged key.
+    void Hit(unsigned char dueCharacter) { due[dueCharacter] += 1; }
+    void Miss(unsigned char dueCharacter, unsigned char typedCharacter) {
+        due[dueCharacter] += 1;
+        missed[dueCharacter] += 1;
+        confusions[dueCharacter][typedCharacter % kTypedCodes] += 1;
+    }
     void Clear();
 };
 

@@ -1,7 +1,6 @@
 #include "engine/typing_game.h"
 
 #include <algorithm>
-#include <cstring>
 #include <numeric>
 #include <utility>
 
@@ -48,8 +47,10 @@ CTypingGame::CTypingGame(IGameFrontEnd& frontEnd, RandomSource random, GamePaths
     // A hand-edited count below one would end no game; the default count keeps it playable.
     m_record.m_nMaxQ = maxQ < 1 ? kDefaultMaxQ : maxQ;
     m_record.m_nRemain = m_record.m_nMaxQ;
-    m_pFinished->questionTimes.reserve(
-        std::min(static_cast<std::size_t>(m_record.m_nMaxQ), kReservedQuestions));
+    const std::size_t reserved =
+        std::min(static_cast<std::size_t>(m_record.m_nMaxQ), kReservedQuestions);
+    m_pFinished->questionTimes.reserve(reserved);
+    m_askedLines.reserve(reserved);
 }
 
 CTypingGame::~CTypingGame() = default;
@@ -88,6 +89,7 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
         practice ? PracticeWeights(m_record.m_pszLines, weakKeys) : std::vector<std::uint32_t>{};
     m_pFinished->keys.Clear();
     m_pFinished->questionTimes.clear();
+    m_askedLines.clear();
     m_pFinished->startedAt = m_pSink != nullptr ? m_pSink->GameStartTime() : std::string();
     NextQuestion();
     m_frontEnd.SetClockTimer();
@@ -129,9 +131,9 @@ std::int32_t CTypingGame::PickPair() {
 
 void CTypingGame::FinishQuestion() {
     m_pFinished->keys.Hit(kEnterCharacter);
-    m_pFinished->questionTimes.push_back({QuestionLine(), AnswerLine(),
-                                          m_record.m_fTime - m_fQuestionStart,
-                                          m_record.m_nMiss - m_nQuestionMissStart});
+    m_pFinished->questionTimes.push_back(
+        {{}, {}, m_record.m_fTime - m_fQuestionStart, m_record.m_nMiss - m_nQuestionMissStart});
+    m_askedLines.push_back(m_record.m_nIndex);
 }
 
 void CTypingGame::EndGame() {
@@ -184,6 +186,11 @@ void CTypingGame::FillFinishedGame(const ScoreSheet& sheet) {
     finished.practice = m_bPractice;
     finished.grade = sheet.bRanked && !m_bPractice ? sheet.nGrade : 0;
     finished.mode = ModeName(m_options.mode);
+    for (std::size_t question = 0; question < m_askedLines.size(); ++question) {
+        const auto line = static_cast<std::size_t>(m_askedLines[question]);
+        finished.questionTimes[question].question = m_record.m_pszLines[line];
+        finished.questionTimes[question].answer = m_record.m_pszLines[line + 1];
+    }
 }
 
 void CTypingGame::OnClockTick() {
@@ -248,9 +255,9 @@ unsigned char CTypingGame::DueOnMiss() const {
     // Strict judging spells the line as stored, so its next byte is read in place without a
     // copy; other spellings are asked of the judge. Past the whole line only Enter is due.
     if (m_options.mode == JudgingMode::Strict) {
-        const char* const answer = AnswerLine().c_str();
-        return static_cast<unsigned char>(
-            s_strTyped.size() < std::strlen(answer) ? answer[s_strTyped.size()] : kEnterCharacter);
+        // The typed text is never longer than the line up to its first NUL, where it ends.
+        const char next = AnswerLine()[s_strTyped.size()];
+        return next == '\0' ? kEnterCharacter : static_cast<unsigned char>(next);
     }
     const std::string spelling = m_pJudge->Spelling();
     return static_cast<unsigned char>(

@@ -103,6 +103,9 @@ class CTypingGame {
     std::vector<std::uint32_t> m_practiceWeights;
     // Made once, so that counting a key never allocates.
     std::unique_ptr<FinishedGame> m_pFinished;
+    // The line index of each question asked, reserved with the game: the question times get
+    // their text only at the end, so that no question copies its lines while keys come.
+    std::vector<std::int32_t> m_askedLines;
     float m_fQuestionStart = 0.0f;
     std::int32_t m_nQuestionMissStart = 0;
 };
