@@ -1,12 +1,14 @@
 // A question file, a MAX_Q and a sequence of key messages and clock ticks against the game
 // with a counting front end. After every message the game-state invariants hold, each judged
 // key is exactly one of a hit, a miss or an accepted Enter, and every finished game's score
-// sheet agrees with the hits and misses the player was shown.
+// sheet agrees with the hits and misses the player was shown, as does the finished game the
+// sink receives, key by key.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <string>
 
 #include "engine/key_message.h"
@@ -28,14 +30,49 @@ namespace {
 constexpr std::array<std::int32_t, 8> kStoredMaxQ = {
     1, 2, 3, 2, 20, 0, -7, std::numeric_limits<std::int32_t>::max()};
 
+// Holds each finished game's per-key counts against its totals: every judged key is due once,
+// every refused one missed once with what came instead, and every question ends with Enter.
+class CountCheckingSink : public IFinishedGameSink {
+  public:
+    std::string GameStartTime() override { return "2026-12-22T00:00:00Z"; }
+    void OnGameFinished(const FinishedGame& game) override {
+        const KeyCounts& keys = game.keys;
+        const auto questions = static_cast<std::int64_t>(game.questionTimes.size());
+        FUZZ_CHECK(questions == game.questions);
+        FUZZ_CHECK(Sum(keys.due) == std::int64_t{game.hits} + game.misses + questions);
+        FUZZ_CHECK(Sum(keys.missed) == game.misses);
+        std::int64_t confusions = 0;
+        for (const auto& row : keys.confusions) {
+            confusions += Sum(row);
+        }
+        FUZZ_CHECK(confusions == game.misses);
+        FUZZ_CHECK(keys.due[kEnterCharacter] - keys.missed[kEnterCharacter] == questions);
+        std::int64_t questionMisses = 0;
+        for (const QuestionTime& time : game.questionTimes) {
+            questionMisses += time.misses;
+        }
+        FUZZ_CHECK(questionMisses == game.misses);
+        ++finished;
+    }
+
+    int finished = 0;
+
+  private:
+    template <typename Counts>
+    static std::int64_t Sum(const Counts& counts) {
+        return std::accumulate(counts.begin(), counts.end(), std::int64_t{0});
+    }
+};
+
 class GameDriver {
   public:
     GameDriver(std::int32_t storedMaxQ, std::size_t loadableLines, std::uint32_t seed)
         : m_maxQ(storedMaxQ < 1 ? kDefaultMaxQ : storedMaxQ),
           m_loadableLines(loadableLines),
           m_seed(seed | 1),
-          m_game(m_frontEnd, [this] { return NextRandom(); },
-                 {ScratchFolder() / "q.txt", ScratchFolder() / "info.ini"}) {
+          m_game(
+              m_frontEnd, [this] { return NextRandom(); },
+              {ScratchFolder() / "q.txt", ScratchFolder() / "info.ini"}, &m_sink) {
         m_frontEnd.game = &m_game;
         FUZZ_CHECK(m_game.Record().m_nMaxQ == m_maxQ);
         CheckState();
@@ -77,6 +114,7 @@ class GameDriver {
     std::size_t m_loadableLines;
     std::uint32_t m_seed;
     CountingFrontEnd m_frontEnd;
+    CountCheckingSink m_sink;
     CTypingGame m_game;
     int m_gamesEnded = 0;
     Snapshot m_gameStart{};
@@ -100,6 +138,7 @@ GameDriver::Snapshot GameDriver::Take() const {
 void GameDriver::CheckState() const {
     const GameRecord& r = m_game.Record();
     FUZZ_CHECK(r.m_nMaxQ == m_maxQ);
+    FUZZ_CHECK(m_sink.finished == m_gamesEnded);
     FUZZ_CHECK(r.m_nLines == static_cast<std::int32_t>(r.m_pszLines.size()));
     if (r.m_bPlaying != 0) {
         FUZZ_CHECK(r.m_nRemain == r.m_nMaxQ - r.m_nAsked + 1);
