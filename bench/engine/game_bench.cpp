@@ -5,8 +5,8 @@
 #include <string>
 
 #include "bench/engine/question_file_writer.h"
-#include "bench/engine/silent_front_end.h"
 #include "engine/typing_game.h"
+#include "tests/support/silent_front_end.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

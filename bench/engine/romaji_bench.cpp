@@ -3,8 +3,8 @@
 #include <fstream>
 #include <string>
 
-#include "bench/engine/silent_front_end.h"
 #include "engine/typing_game.h"
+#include "tests/support/silent_front_end.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -1,7 +1,5 @@
 #include "engine/history/games_csv.h"
 
-#include <sqlite3.h>
-
 #include "engine/history/sqlite_statement.h"
 
 std::string CsvField(std::string_view text) {
@@ -24,16 +22,15 @@ std::optional<std::string> QueryGamesCsv(sqlite3* db) {
     CSqliteStatement rows(db, select);
     std::string csv = std::string(kGamesCsvColumns) + "\r\n";
     const int columns = rows.Columns();
-    while (rows.Step()) {
-        for (int column = 0; column < columns; ++column) {
-            if (column != 0) {
-                csv += ',';
+    if (!rows.ForEachRow([&csv, columns](const CSqliteStatement& row) {
+            for (int column = 0; column < columns; ++column) {
+                if (column != 0) {
+                    csv += ',';
+                }
+                csv += CsvField(row.Text(column));
             }
-            csv += CsvField(rows.Text(column));
-        }
-        csv += "\r\n";
-    }
-    if (rows.Error() != SQLITE_DONE) {
+            csv += "\r\n";
+        })) {
         return std::nullopt;
     }
     return csv;

@@ -12,13 +12,12 @@ bool ReadKeys(sqlite3* db, std::string_view since, std::array<KeyFigure, 256>& k
                           "SELECT key, sum(due), sum(missed) FROM day_keys"
                           " WHERE day >= substr(?1, 1, 10) GROUP BY key");
     rows.Bind(1, since);
-    while (rows.Step()) {
-        const std::int64_t key = rows.Int(0);
+    return rows.ForEachRow([&keys](const CSqliteStatement& row) {
+        const std::int64_t key = row.Int(0);
         if (key >= 0 && key < static_cast<std::int64_t>(keys.size())) {
-            keys[static_cast<std::size_t>(key)] = {rows.Int(1), rows.Int(2)};
+            keys[static_cast<std::size_t>(key)] = {row.Int(1), row.Int(2)};
         }
-    }
-    return rows.Error() == SQLITE_DONE;
+    });
 }
 
 bool ReadConfusions(sqlite3* db, std::string_view since, std::vector<Confusion>& confusions) {
@@ -28,11 +27,10 @@ bool ReadConfusions(sqlite3* db, std::string_view since, std::vector<Confusion>&
                           " ORDER BY n DESC, due, typed LIMIT ?2");
     rows.Bind(1, since);
     rows.Bind(2, std::int64_t{kListedConfusions});
-    while (rows.Step()) {
-        confusions.push_back({static_cast<unsigned char>(rows.Int(0)),
-                              static_cast<unsigned char>(rows.Int(1)), rows.Int(2)});
-    }
-    return rows.Error() == SQLITE_DONE;
+    return rows.ForEachRow([&confusions](const CSqliteStatement& row) {
+        confusions.push_back({static_cast<unsigned char>(row.Int(0)),
+                              static_cast<unsigned char>(row.Int(1)), row.Int(2)});
+    });
 }
 
 bool ReadSlowest(sqlite3* db, std::string_view since, std::vector<SlowQuestion>& slowest) {
@@ -42,10 +40,9 @@ bool ReadSlowest(sqlite3* db, std::string_view since, std::vector<SlowQuestion>&
                           " GROUP BY question, answer ORDER BY s DESC, answer LIMIT ?2");
     rows.Bind(1, since);
     rows.Bind(2, std::int64_t{kListedSlowQuestions});
-    while (rows.Step()) {
-        slowest.push_back({rows.Text(0), rows.Text(1), rows.Real(2), rows.Int(3)});
-    }
-    return rows.Error() == SQLITE_DONE;
+    return rows.ForEachRow([&slowest](const CSqliteStatement& row) {
+        slowest.push_back({row.Text(0), row.Text(1), row.Real(2), row.Int(3)});
+    });
 }
 
 // The length of one step of the trend: a second while every game fits the chart.
@@ -96,10 +93,9 @@ std::optional<std::vector<TrendPoint>> QueryTrend(sqlite3* db, std::string_view 
     rows.Bind(1, since);
     rows.Bind(2, *step);
     std::vector<TrendPoint> trend;
-    while (rows.Step()) {
-        trend.push_back({rows.Int(0), rows.Real(1), rows.Real(2)});
-    }
-    if (rows.Error() != SQLITE_DONE) {
+    if (!rows.ForEachRow([&trend](const CSqliteStatement& row) {
+            trend.push_back({row.Int(0), row.Real(1), row.Real(2)});
+        })) {
         return std::nullopt;
     }
     return trend;
@@ -124,10 +120,9 @@ std::optional<std::string> QueryWeakKeys(sqlite3* db, std::string_view since) {
     rows.Bind(3, kWeakKeyMinimumDue);
     rows.Bind(4, std::int64_t{kWeakKeyCount});
     std::string keys;
-    while (rows.Step()) {
-        keys.push_back(static_cast<char>(rows.Int(0)));
-    }
-    if (rows.Error() != SQLITE_DONE) {
+    if (!rows.ForEachRow([&keys](const CSqliteStatement& row) {
+            keys.push_back(static_cast<char>(row.Int(0)));
+        })) {
         return std::nullopt;
     }
     return keys;

@@ -44,9 +44,8 @@ bool CSqliteStatement::Step() {
 }
 
 bool CSqliteStatement::Run() {
-    while (Step()) {
-    }
-    return m_nError == SQLITE_DONE;
+    static_assert(kDone == SQLITE_DONE);
+    return ForEachRow([](const CSqliteStatement&) {});
 }
 
 void CSqliteStatement::Reset() {

@@ -37,6 +37,14 @@ class CSqliteStatement {
     bool Step();
     // Runs a statement that returns no row to the end; true when it finished.
     bool Run();
+    // Hands every row to the reader; true when all were read without an error.
+    template <typename Reader>
+    bool ForEachRow(Reader reader) {
+        while (Step()) {
+            reader(*this);
+        }
+        return m_nError == kDone;
+    }
     // Clears the bindings' use so the statement can run again.
     void Reset();
 
@@ -47,6 +55,9 @@ class CSqliteStatement {
     bool IsNull(int column) const;
 
   private:
+    // SQLITE_DONE, without the C library's header here.
+    static constexpr int kDone = 101;
+
     sqlite3_stmt* m_pStmt = nullptr;
     int m_nError = 0;
 };

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "tests/engine/support/game_fixture.h"
+#include "tests/support/silent_front_end.h"
 
 namespace {
 
@@ -16,31 +17,11 @@ std::atomic<long> g_allocations{0};
 // a mismatch with the new it cannot see is ours.
 void (*volatile g_release)(void*) = std::free;
 
-// Draws and hears nothing, so that only the game's own work is counted.
-class QuietFrontEnd : public IGameFrontEnd {
-  public:
-    void DrawTransition() override {}
-    void DrawQuestion() override {}
-    void DrawClock() override {}
-    void DrawTyped(const std::string&, bool) override {}
-    void DrawAnswer(const std::string&) override {}
-    void ShowResult(const ScoreSheet&) override {}
-    void DrawRanking(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                     std::int32_t) override {}
-    void ReportRankingNotStored(ProfileWrite) override {}
-    int ShowMessageBox(std::string_view, unsigned) override { return 1; }
-    void Beep(int, int) override {}
-    void SetClockTimer() override {}
-    void KillClockTimer() override {}
-    bool IsShiftDown() const override { return false; }
-    void SendStartCommand() override {}
-};
-
 TEST(KeyCounting, JudgingKeysAllocatesNothing) {
     TempFolder folder;
     WriteBytes(folder / "q.txt", "q\r\nabcdefghij\r\n");
     WriteBytes(folder / "info.ini", "[QUESTION]\r\nMAX_Q=100\r\n");
-    QuietFrontEnd frontEnd;
+    SilentFrontEnd frontEnd;
     RecordingSink sink;
     CTypingGame game(
         frontEnd, [] { return 0u; }, {folder / "q.txt", folder / "info.ini"}, &sink);

@@ -1,4 +1,4 @@
-// A front end that does nothing, so a benchmark measures the rules alone.
+// A front end that does nothing, so a benchmark or a test measures the rules alone.
 #pragma once
 
 #include "engine/game_front_end.h"
