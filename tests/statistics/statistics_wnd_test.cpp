@@ -1,9 +1,12 @@
 // The statistics window offscreen on known histories: the chart's series and ranges, the lists,
 // and the message for a history it cannot read.
+#include <QApplication>
 #include <QDateTime>
 #include <QDateTimeAxis>
+#include <QHelpEvent>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QToolTip>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -190,6 +193,13 @@ TEST(HeatMapToolTip, GivesDueMissedAndRate) {
     EXPECT_EQ(map.ToolTipText(KeyIndex("Q")), QStringLiteral("Q: 30 日間出題なし"));
     EXPECT_EQ(map.KeyAt(map.KeyRect(KeyIndex("F")).center()), KeyIndex("F"));
     EXPECT_EQ(map.KeyAt(QPoint(0, 0)), -1);
+    // The tooltip event over the key shows that text.
+    map.resize(map.sizeHint());
+    map.show();
+    const QPoint over = map.KeyRect(KeyIndex("F")).center();
+    QHelpEvent help(QEvent::ToolTip, over, map.mapToGlobal(over));
+    QApplication::sendEvent(&map, &help);
+    EXPECT_EQ(QToolTip::text(), map.ToolTipText(KeyIndex("F")));
 }
 
 }  // namespace
