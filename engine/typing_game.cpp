@@ -9,6 +9,7 @@
 #include "engine/romaji/romaji_judge.h"
 #include "engine/score_sheet.h"
 #include "engine/strict_judge.h"
+#include "engine/typeable_text.h"
 
 namespace {
 
@@ -39,9 +40,18 @@ void CTypingGame::OnTypingStart() {
         return;
     }
     QuestionLoad load = LoadQuestionLines(m_paths.questions, kGameLineCapacity);
-    // Without one whole pair there is nothing to ask, which is the same to the player as a
-    // file that cannot be read.
-    if (load.status != LoadStatus::Ok || load.lines.size() < 2) {
+    std::vector<std::int32_t> typeable;
+    if (load.status == LoadStatus::Ok) {
+        // Only complete pairs are picked: an unpaired last line has no answer to type.
+        for (std::size_t answer = 1; answer < load.lines.size(); answer += 2) {
+            if (FindUntypeableByte(load.lines[answer]) == std::string_view::npos) {
+                typeable.push_back(static_cast<std::int32_t>(answer / 2));
+            }
+        }
+    }
+    // Without one pair that can be typed there is nothing to ask, which is the same to the
+    // player as a file that cannot be read; a pair no key completes would never end the game.
+    if (typeable.empty()) {
         m_frontEnd.ShowMessageBox("問題ファイル読み込み失敗", MB_ICONWARNING);
         return;
     }
@@ -51,6 +61,8 @@ void CTypingGame::OnTypingStart() {
     } else {
         m_pJudge = std::make_unique<CStrictJudge>();
     }
+    m_typeablePairs = std::move(typeable);
+    m_encoding = load.encoding;
     m_record.m_pszLines = std::move(load.lines);
     m_record.m_nLines = static_cast<std::int32_t>(m_record.m_pszLines.size());
     m_record.m_nAsked = 0;
@@ -73,12 +85,11 @@ void CTypingGame::NextQuestion() {
         EndGame();
         return;
     }
-    // Only complete pairs are picked: an unpaired last line has no answer to type.
-    const auto pairedLines = static_cast<std::uint32_t>(m_record.m_nLines / 2 * 2);
-    m_record.m_nIndex = static_cast<std::int32_t>(m_random() % pairedLines);
-    if (m_record.m_nIndex % 2 != 0) {
-        m_record.m_nIndex -= 1;
-    }
+    // The draw is taken over two slots a pair, as over the lines of a file of whole pairs, so
+    // that a file whose pairs can all be typed is asked in the same order as it always was.
+    const auto slots = static_cast<std::uint32_t>(m_typeablePairs.size() * 2);
+    const std::uint32_t pick = m_random() % slots / 2;
+    m_record.m_nIndex = m_typeablePairs[pick] * 2;
     m_pJudge->Begin(AnswerLine());
     m_frontEnd.DrawQuestion();
     m_record.m_nAsked += 1;
@@ -104,6 +115,7 @@ void CTypingGame::EndGame() {
     m_record.m_nMiss = 0;
     // Swapping with an empty vector gives the memory back, not only the strings.
     std::vector<std::string>().swap(m_record.m_pszLines);
+    std::vector<std::int32_t>().swap(m_typeablePairs);
     m_record.m_nLines = 0;
     m_record.m_nIndex = 0;
     // The next game's full count. The Enter that ended the game takes nothing off it, so no

@@ -15,6 +15,7 @@
 #include "engine/judging_options.h"
 #include "engine/key_message.h"
 #include "engine/settings.h"
+#include "engine/text_encoding.h"
 
 // The state of the game, under the names the rest of the program uses for it.
 struct GameRecord {
@@ -67,6 +68,8 @@ class CTypingGame {
     // The pair on screen; only valid while a game runs.
     const std::string& QuestionLine() const;
     const std::string& AnswerLine() const;
+    // How the loaded lines are to be decoded for the screen.
+    TextEncoding Encoding() const { return m_encoding; }
 
   private:
     void EndGame();
@@ -81,4 +84,7 @@ class CTypingGame {
     JudgingOptions m_options;
     std::unique_ptr<IAnswerJudge> m_pJudge;
     std::string s_strTyped;
+    TextEncoding m_encoding = TextEncoding::Cp932;
+    // The pair numbers (line index / 2) that can be asked: their answers can be typed.
+    std::vector<std::int32_t> m_typeablePairs;
 };
