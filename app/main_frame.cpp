@@ -7,6 +7,7 @@
 
 #include "app/accelerator_table.h"
 #include "dialogs/question_add_dlg.h"
+#include "dialogs/question_check_dlg.h"
 #include "platform/message_box.h"
 #include "res/resource.h"
 #include "view/wendrake_view.h"
@@ -67,6 +68,11 @@ bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
                 OnSettingQuestion();
             }
             return true;
+        case ID_SETTING_CHECK:
+            if (pCmdUI == nullptr) {
+                OnSettingCheck();
+            }
+            return true;
         default:
             return m_judgingOptions.OnCmdMsg(id, pCmdUI);
     }
@@ -108,6 +114,7 @@ void CMainFrame::CreateMenu() {
         ->setCheckable(true);
     AddItem(setting, QStringLiteral("キーボードの配列どおりに入力する(&L)"), ID_SETTING_LAYOUT)
         ->setCheckable(true);
+    AddItem(setting, QStringLiteral("問題ファイルを検査(&C)..."), ID_SETTING_CHECK);
 }
 
 QMenu* CMainFrame::AddPopup(const QString& title) {
@@ -145,5 +152,10 @@ void CMainFrame::OnTypingEnd() {
 
 void CMainFrame::OnSettingQuestion() {
     CQuestionAddDlg dlg(this, m_paths);
+    dlg.DoModal();
+}
+
+void CMainFrame::OnSettingCheck() {
+    CQuestionCheckDlg dlg(this, m_paths);
     dlg.DoModal();
 }

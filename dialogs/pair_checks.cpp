@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dialogs/character_name.h"
 #include "dialogs/line_list_box.h"
 #include "engine/typeable_text.h"
 #include "platform/message_box.h"
@@ -28,13 +29,10 @@ bool AskYes(const QString& text) {
 bool IsAnswerTypeable(const QString& answer) {
     for (const char32_t c : answer.toUcs4()) {
         if (!IsTypeableCharacter(c)) {
-            const QString shown = QString::fromUcs4(&c, 1);
-            const QString code = QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16,
-                                                            QLatin1Char('0')).toUpper();
-            AfxMessageBox(QStringLiteral("答えにキーで入力できない文字「%1」(%2) が含まれています。"
+            AfxMessageBox(QStringLiteral("答えにキーで入力できない文字%1が含まれています。"
                                          "入力できるのは半角の英数字と記号、空白だけです。"
                                          "追加できません。")
-                              .arg(shown, code),
+                              .arg(QuotedCharacter(c)),
                           MB_ICONWARNING);
             return false;
         }
@@ -45,7 +43,8 @@ bool IsAnswerTypeable(const QString& answer) {
 bool ConfirmPair(const std::string& question, const std::string& answer,
                  const CLineListBox& questions, const CLineListBox& answers) {
     if (ListsHoldPair(question, answer, questions, answers) &&
-        !AskYes(QStringLiteral("同じ問題と答えの組がすでに登録されています。もう一度追加しますか？"))) {
+        !AskYes(
+            QStringLiteral("同じ問題と答えの組がすでに登録されています。もう一度追加しますか？"))) {
         return false;
     }
     const bool edgeSpace = !answer.empty() && (answer.front() == ' ' || answer.back() == ' ');

@@ -180,8 +180,9 @@ bool CQuestionAddDlg::OnInitDialog() {
         // Appending to a file whose lines are unknown could not keep its pairs intact, and
         // empty lists would look like an empty file.
         m_btnAdd->setEnabled(false);
-        AfxMessageBox(QStringLiteral("問題ファイルを読み込めませんでした。問題を追加することはできません。"),
-                      MB_ICONWARNING);
+        AfxMessageBox(
+            QStringLiteral("問題ファイルを読み込めませんでした。問題を追加することはできません。"),
+            MB_ICONWARNING);
     }
     ShowCount();
     m_spinMaxQ->SetRange(kMaxQLower, kMaxQUpper);
@@ -243,8 +244,9 @@ void CQuestionAddDlg::OnAdd() {
     // A failed write is cut back out of the file, so the lists show only what reached it,
     // including the empty answer line that re-paired an odd file.
     if (!result.written) {
-        AfxMessageBox(QStringLiteral("問題ファイルに書き込めませんでした。問題は追加されていません。"),
-                      MB_ICONWARNING);
+        AfxMessageBox(
+            QStringLiteral("問題ファイルに書き込めませんでした。問題は追加されていません。"),
+            MB_ICONWARNING);
         return;
     }
     m_shape = result.shape;

@@ -54,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AppendCase{"Utf8", "今日\r\nkyou\r\n", "東京駅", "今日\r\nkyou\r\n東京駅\r\neki\r\n"},
         // UTF-8 holds what code page 932 cannot, so nothing is refused there.
-        AppendCase{"Utf8TakesHangul", "今日\r\nkyou\r\n", "한국", "今日\r\nkyou\r\n한국\r\neki\r\n"},
+        AppendCase{"Utf8TakesHangul", "今日\r\nkyou\r\n", "한국",
+                   "今日\r\nkyou\r\n한국\r\neki\r\n"},
         AppendCase{"Utf8WithMarkKeepsIt", "\xEF\xBB\xBFq\r\na\r\n", "東京駅",
                    "\xEF\xBB\xBFq\r\na\r\n東京駅\r\neki\r\n"},
         AppendCase{"Cp932", std::string(kCp932Station) + "\r\nx\r\n", "東京駅",

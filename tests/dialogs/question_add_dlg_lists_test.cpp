@@ -78,8 +78,9 @@ TEST_P(EditorUnreadable, SaysSoAndLeavesAddDisabled) {
     EXPECT_EQ(AnswerList().GetCount(), 0);
     EXPECT_EQ(CountText(), QStringLiteral("登録数=0"));
     ASSERT_EQ(m_messages.size(), 1u);
-    EXPECT_EQ(m_messages[0].text,
-              QStringLiteral("問題ファイルを読み込めませんでした。問題を追加することはできません。"));
+    EXPECT_EQ(
+        m_messages[0].text,
+        QStringLiteral("問題ファイルを読み込めませんでした。問題を追加することはできません。"));
     EXPECT_EQ(m_messages[0].style, MB_ICONWARNING);
     EXPECT_FALSE(Button("IDC_ADD_BUTTON").isEnabled());
     EXPECT_TRUE(Button("IDC_DECIDE_BUTTON").isEnabled());
@@ -92,10 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const std::filesystem::path& path, std::optional<BlockingFifo>&) {
                            std::filesystem::create_directory(path);
                        }},
-        UnreadableCase{"Fifo",
-                       [](const std::filesystem::path& path, std::optional<BlockingFifo>& fifo) {
-                           fifo.emplace(path);
-                       }},
+        UnreadableCase{"Fifo", [](const std::filesystem::path& path,
+                                  std::optional<BlockingFifo>& fifo) { fifo.emplace(path); }},
         UnreadableCase{"LinkToDevZero",
                        [](const std::filesystem::path& path, std::optional<BlockingFifo>&) {
                            std::filesystem::create_symlink("/dev/zero", path);

@@ -54,14 +54,14 @@ TEST_P(EditorUntypeable, IsRefusedNamingTheFirstSuchCharacter) {
     ExpectNothingAdded(QStringLiteral("問題"), answer);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, EditorUntypeable,
-    ::testing::Values(UntypeableCase{"FullWidthLetter", "toｋyo", "「ｋ」(U+FF4B)"},
-                      UntypeableCase{"Kana", "かな", "「か」(U+304B)"},
-                      UntypeableCase{"Tab", "a\tb", "(U+0009)"},
-                      UntypeableCase{"IdeographicSpace", "a　b", "(U+3000)"},
-                      UntypeableCase{"BeyondTheBmp", "x😀", "「😀」(U+1F600)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Answers, EditorUntypeable,
+                         ::testing::Values(UntypeableCase{"FullWidthLetter", "toｋyo",
+                                                          "「ｋ」(U+FF4B)"},
+                                           UntypeableCase{"Kana", "かな", "「か」(U+304B)"},
+                                           UntypeableCase{"Tab", "a\tb", "(U+0009)"},
+                                           UntypeableCase{"IdeographicSpace", "a　b", "(U+3000)"},
+                                           UntypeableCase{"BeyondTheBmp", "x😀", "「😀」(U+1F600)"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 const QString kDuplicate =
     QStringLiteral("同じ問題と答えの組がすでに登録されています。もう一度追加しますか？");
@@ -86,8 +86,7 @@ TEST_F(EditorWarning, SameQuestionWithAnotherAnswerIsNotADuplicate) {
     EXPECT_EQ(ReadQuestions(), "q\r\na\r\nq\r\nb\r\n");
 }
 
-class EditorEdgeSpaces : public EditorWarning, public ::testing::WithParamInterface<const char*> {
-};
+class EditorEdgeSpaces : public EditorWarning, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(EditorEdgeSpaces, AreAddedOnlyOnYes) {
     const QString answer = QString::fromUtf8(GetParam());
