@@ -1,7 +1,11 @@
-// Prints how long the question editor takes to open on a q.txt of a million lines, and how
-// long one frame of scrolling its question list takes. Offscreen unless a platform is named.
+// Prints how long the question editor takes to open on a q.txt of a million lines, how long
+// one frame of scrolling its question list takes, and how long one Add takes on a file that is
+// slow to read whole.
+// Offscreen unless a platform is named.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,5 +107,44 @@ int main(int argc, char** argv) {
                 *std::max_element(frames.begin(), frames.end()));
     std::printf("  one line at a time:            %8.2f ms %8.2f ms\n", Median(steps),
                 *std::max_element(steps.begin(), steps.end()));
+
+    // A file the editor can take pairs into but is costly to read whole: two pairs, the last
+    // answer a line of 120 MiB, most of it a hole. It is as the editor loaded it, so each Add
+    // reads only its last byte.
+    const GamePaths large{root / "large" / "q.txt", root / "large" / "info.ini"};
+    std::filesystem::create_directory(root / "large");
+    {
+        std::ofstream out(large.questions, std::ios::binary);
+        out << "q0\r\na0\r\nq1\r\n";
+        out.seekp(120 << 20, std::ios::cur);
+        out << "\r\n";
+    }
+    CQuestionAddDlg adder(nullptr, large);
+    adder.show();
+    if (!QTest::qWaitForWindowExposed(&adder)) {
+        return 1;
+    }
+    std::vector<double> adds;
+    for (int add = 0; add < kOpenRuns; ++add) {
+        adder.findChild<QLineEdit*>("IDC_QUESTION_EDIT")
+            ->setText(QStringLiteral("new q%1").arg(add));
+        adder.findChild<QLineEdit*>("IDC_ANSWER_EDIT")->setText(QStringLiteral("new a%1").arg(add));
+        timer.start();
+        adder.findChild<QPushButton*>("IDC_ADD_BUTTON")->click();
+        adds.push_back(MillisecondsSince(timer));
+    }
+    std::printf("adding a pair to a 120 MiB q.txt of two pairs (%d adds, median, worst)\n",
+                kOpenRuns);
+    std::printf("  one Add, written and synced:   %8.2f ms %8.2f ms\n", Median(adds),
+                *std::max_element(adds.begin(), adds.end()));
+    // The same append without what the load saw reads the whole file to count its lines.
+    std::vector<double> blind;
+    for (int add = 0; add < kOpenRuns; ++add) {
+        timer.start();
+        AppendQuestionPair(large.questions, "blind q", "blind a");
+        blind.push_back(MillisecondsSince(timer));
+    }
+    std::printf("  the append reading it whole:   %8.2f ms %8.2f ms\n", Median(blind),
+                *std::max_element(blind.begin(), blind.end()));
     return 0;
 }
