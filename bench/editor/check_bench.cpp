@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/editor/bench_timing.h"
 #include "dialogs/question_check_dlg.h"
 #include "engine/question_check.h"
 #include "engine/question_file.h"
@@ -33,15 +34,6 @@ void WriteQuestionFile(const std::filesystem::path& path, bool utf8) {
         out << station << ' ' << number << "\r\ntoukyou eki " << number
             << (pair % 10 == 7 ? fullWidthA : "") << "\r\n";
     }
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double MillisecondsSince(const QElapsedTimer& timer) {
-    return timer.nsecsElapsed() / 1e6;
 }
 
 }  // namespace
@@ -70,19 +62,14 @@ int main(int argc, char** argv) {
 
             timer.restart();
             CQuestionCheckDlg dlg(nullptr, paths);
-            dlg.show();
-            if (!QTest::qWaitForWindowExposed(&dlg)) {
-                std::fprintf(stderr, "the window never appeared\n");
+            if (!ShowPainted(dlg)) {
                 return 1;
             }
-            dlg.repaint();
             opens.push_back(MillisecondsSince(timer));
         }
         std::printf("%s, %zu rows\n", utf8 ? "UTF-8" : "code page 932", problems);
-        std::printf("  checking the lines alone:      %8.1f ms %8.1f ms\n", Median(checks),
-                    *std::min_element(checks.begin(), checks.end()));
-        std::printf("  opening the window, painted:   %8.1f ms %8.1f ms\n", Median(opens),
-                    *std::min_element(opens.begin(), opens.end()));
+        PrintMedianAndBest("checking the lines alone:", checks);
+        PrintMedianAndBest("opening the window, painted:", opens);
     }
     return 0;
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/editor/bench_timing.h"
 #include "dialogs/line_list_box.h"
 #include "dialogs/question_add_dlg.h"
 #include "engine/question_file.h"
@@ -32,15 +33,6 @@ void WriteQuestionFile(const std::filesystem::path& path) {
         // 東京駅 in code page 932, then a numbered answer line.
         out << "\x93\x8c\x8b\x9e\x89\x77 " << pair << "\r\ntoukyou eki " << pair << "\r\n";
     }
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double MillisecondsSince(const QElapsedTimer& timer) {
-    return timer.nsecsElapsed() / 1e6;
 }
 
 }  // namespace
@@ -65,19 +57,14 @@ int main(int argc, char** argv) {
 
         timer.restart();
         CQuestionAddDlg dlg(nullptr, paths);
-        dlg.show();
-        if (!QTest::qWaitForWindowExposed(&dlg)) {
-            std::fprintf(stderr, "the dialog never appeared\n");
+        if (!ShowPainted(dlg)) {
             return 1;
         }
-        dlg.repaint();
         opens.push_back(MillisecondsSince(timer));
     }
     std::printf("q.txt of %d lines, %d runs each (median, best)\n", kLines, kOpenRuns);
-    std::printf("  reading the file alone:        %8.1f ms %8.1f ms\n", Median(loads),
-                *std::min_element(loads.begin(), loads.end()));
-    std::printf("  opening the dialog, painted:   %8.1f ms %8.1f ms\n", Median(opens),
-                *std::min_element(opens.begin(), opens.end()));
+    PrintMedianAndBest("reading the file alone:", loads);
+    PrintMedianAndBest("opening the dialog, painted:", opens);
 
     CQuestionAddDlg dlg(nullptr, paths);
     dlg.show();

@@ -1,7 +1,6 @@
 // What the editor lists when it opens, and how a selection in one list follows in the other.
 #include <QPushButton>
 #include <QSignalSpy>
-#include <functional>
 #include <optional>
 
 #include <gmock/gmock.h>
@@ -10,7 +9,7 @@
 #include "dialogs/line_list_box.h"
 #include "engine/message_box_style.h"
 #include "tests/dialogs/editor_fixture.h"
-#include "tests/support/blocking_fifo.h"
+#include "tests/support/not_regular_file.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -56,23 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"Missing", nullptr, {}, {}}),
     [](const auto& info) { return info.param.name; });
 
-struct UnreadableCase {
-    const char* name;
-    std::function<void(const std::filesystem::path&, std::optional<BlockingFifo>&)> make;
-};
-
-void PrintTo(const UnreadableCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
 class EditorUnreadable : public EditorFixture,
-                         public ::testing::WithParamInterface<UnreadableCase> {};
+                         public ::testing::WithParamInterface<NotRegularKind> {};
 
 // Empty lists would look like an empty file, and an append to a file whose lines are unknown
 // could not keep its pairs: the editor says so and offers no Add.
 TEST_P(EditorUnreadable, SaysSoAndLeavesAddDisabled) {
     std::optional<BlockingFifo> fifo;
-    GetParam().make(Paths().questions, fifo);
+    MakeNotRegularFile(GetParam(), Paths().questions, fifo);
     Open();
     EXPECT_EQ(QuestionList().GetCount(), 0);
     EXPECT_EQ(AnswerList().GetCount(), 0);
@@ -86,20 +76,10 @@ TEST_P(EditorUnreadable, SaysSoAndLeavesAddDisabled) {
     EXPECT_TRUE(Button("IDC_DECIDE_BUTTON").isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, EditorUnreadable,
-    ::testing::Values(
-        UnreadableCase{"Folder",
-                       [](const std::filesystem::path& path, std::optional<BlockingFifo>&) {
-                           std::filesystem::create_directory(path);
-                       }},
-        UnreadableCase{"Fifo", [](const std::filesystem::path& path,
-                                  std::optional<BlockingFifo>& fifo) { fifo.emplace(path); }},
-        UnreadableCase{"LinkToDevZero",
-                       [](const std::filesystem::path& path, std::optional<BlockingFifo>&) {
-                           std::filesystem::create_symlink("/dev/zero", path);
-                       }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, EditorUnreadable,
+                         ::testing::Values(NotRegularKind::Folder, NotRegularKind::Fifo,
+                                           NotRegularKind::LinkToDevZero),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 TEST_F(EditorLoad, MissingFileSaysNothingAndTheFirstAddCreatesIt) {
     Open();

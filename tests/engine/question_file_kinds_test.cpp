@@ -1,26 +1,16 @@
 // Question files that are not regular files, and appends that trust what a load already saw.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/question_file.h"
-#include "tests/support/blocking_fifo.h"
+#include "tests/support/not_regular_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-struct KindCase {
-    const char* name;
-    std::function<void(const std::filesystem::path&, std::optional<BlockingFifo>&)> make;
-};
-
-void PrintTo(const KindCase& c, std::ostream* out) {
-    *out << c.name;
-}
-
-class NotARegularFile : public testing::TestWithParam<KindCase> {
+class NotARegularFile : public testing::TestWithParam<NotRegularKind> {
   protected:
     TempFolder folder;
     std::filesystem::path questions = folder / "q.txt";
@@ -28,7 +18,7 @@ class NotARegularFile : public testing::TestWithParam<KindCase> {
 };
 
 TEST_P(NotARegularFile, IsRefusedWithoutReadingOrWriting) {
-    GetParam().make(questions, fifo);
+    MakeNotRegularFile(GetParam(), questions, fifo);
     for (const std::size_t maxLines : {kGameLineCapacity, kUnlimitedLines}) {
         const QuestionLoad load = LoadQuestionLines(questions, maxLines);
         EXPECT_EQ(load.status, LoadStatus::NotRegularFile);
@@ -41,24 +31,13 @@ TEST_P(NotARegularFile, IsRefusedWithoutReadingOrWriting) {
     EXPECT_FALSE(std::filesystem::is_regular_file(questions));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, NotARegularFile,
-    testing::Values(KindCase{"Folder",
-                             [](const std::filesystem::path& path, std::optional<BlockingFifo>&) {
-                                 std::filesystem::create_directory(path);
-                             }},
-                    KindCase{"Fifo", [](const std::filesystem::path& path,
-                                        std::optional<BlockingFifo>& fifo) { fifo.emplace(path); }},
-                    KindCase{"LinkToDevNull",
-                             [](const std::filesystem::path& path, std::optional<BlockingFifo>&) {
-                                 std::filesystem::create_symlink("/dev/null", path);
-                             }},
-                    // Endless zeros: read, they would fill memory up to the line limit.
-                    KindCase{"LinkToDevZero",
-                             [](const std::filesystem::path& path, std::optional<BlockingFifo>&) {
-                                 std::filesystem::create_symlink("/dev/zero", path);
-                             }}),
-    [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, NotARegularFile,
+                         testing::Values(NotRegularKind::Folder, NotRegularKind::Fifo,
+                                         NotRegularKind::LinkToDevNull,
+                                         NotRegularKind::LinkToDevZero),
+                         [](const testing::TestParamInfo<NotRegularKind>& info) {
+                             return std::string(NameOf(info.param));
+                         });
 
 TEST(QuestionFileKinds, ALinkToARegularFileIsRead) {
     TempFolder folder;
