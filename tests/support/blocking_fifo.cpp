@@ -26,9 +26,12 @@ void BlockingFifo::ReleaseReaders() {
         if (std::chrono::steady_clock::now() - start < std::chrono::seconds(1)) {
             continue;
         }
-        // Without a reader this open fails at once; with one it lets the reader go on to EOF.
+        // Without a reader this open fails at once; with one it lets the reader go on to read
+        // a pair and then the end of the file.
         const int fd = ::open(m_path.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd >= 0) {
+            constexpr char kPair[] = "q\r\na\r\n";
+            [[maybe_unused]] const ssize_t wrote = ::write(fd, kPair, sizeof kPair - 1);
             ::close(fd);
         }
     }

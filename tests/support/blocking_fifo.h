@@ -1,6 +1,6 @@
 // A FIFO in place of a data file. Code that opens or reads it blocks until a writer comes, so
-// while this object lives a writer comes after a second and leaves at once: code that would
-// block fails its test (it reads an empty file) instead of hanging the run.
+// while this object lives a writer comes after a second, writes one whole question pair and
+// leaves: code that would block fails its test (it reads a good file) instead of hanging the run.
 #pragma once
 
 #include <atomic>
