@@ -110,11 +110,11 @@ void CMainFrame::CreateMenu() {
     AddItem(typing, QStringLiteral("終了(&E)"), ID_TYPING_END);
     QMenu* setting = AddPopup(QStringLiteral("設定(&S)"));
     AddItem(setting, QStringLiteral("出題(&G)"), ID_SETTING_QUESTION);
+    AddItem(setting, QStringLiteral("問題ファイルを検査(&C)..."), ID_SETTING_CHECK);
     AddItem(setting, QStringLiteral("ローマ字の別のつづりも正解にする(&R)"), ID_SETTING_ROMAJI)
         ->setCheckable(true);
     AddItem(setting, QStringLiteral("キーボードの配列どおりに入力する(&L)"), ID_SETTING_LAYOUT)
         ->setCheckable(true);
-    AddItem(setting, QStringLiteral("問題ファイルを検査(&C)..."), ID_SETTING_CHECK);
 }
 
 QMenu* CMainFrame::AddPopup(const QString& title) {

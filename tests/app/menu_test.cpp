@@ -26,8 +26,9 @@ TEST_F(AppTest, MenuBarHoldsTheTwoPopupsAndNoShortcuts) {
     EXPECT_EQ(Texts(popups.at(0)->menu()->actions()),
               (QStringList{"スタート(&S)", "-", "終了(&E)"}));
     EXPECT_EQ(Texts(popups.at(1)->menu()->actions()),
-              (QStringList{"出題(&G)", "ローマ字の別のつづりも正解にする(&R)",
-                           "キーボードの配列どおりに入力する(&L)", "問題ファイルを検査(&C)..."}));
+              (QStringList{"出題(&G)", "問題ファイルを検査(&C)...",
+                           "ローマ字の別のつづりも正解にする(&R)",
+                           "キーボードの配列どおりに入力する(&L)"}));
     // A shortcut would take its key before the view has judged it.
     for (const QAction* action : Frame().findChildren<QAction*>()) {
         EXPECT_TRUE(action->shortcuts().isEmpty()) << action->text().toStdString();
