@@ -42,6 +42,7 @@ void CTypingGame::OnTypingStart() {
     QuestionLoad load = LoadQuestionLines(m_paths.questions, kGameLineCapacity);
     std::vector<std::int32_t> typeable;
     if (load.status == LoadStatus::Ok) {
+        typeable.reserve(load.lines.size() / 2);
         // Only complete pairs are picked: an unpaired last line has no answer to type.
         for (std::size_t answer = 1; answer < load.lines.size(); answer += 2) {
             if (FindUntypeableByte(load.lines[answer]) == std::string_view::npos) {
