@@ -6,6 +6,10 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -102,6 +106,52 @@ TEST_F(EditorAdd, FileThatCannotBeOpenedSaysSoAndKeepsTheTexts) {
     EXPECT_EQ(QuestionList().GetCount(), 1);
     EXPECT_EQ(AnswerList().GetCount(), 1);
     EXPECT_EQ(CountText(), QStringLiteral("登録数=1"));
+    EXPECT_EQ(Edit("IDC_QUESTION_EDIT").text(), QStringLiteral("q2"));
+    EXPECT_EQ(Edit("IDC_ANSWER_EDIT").text(), QStringLiteral("a2"));
+}
+
+// Runs one test of this suite again as an unprivileged user, offscreen, and says whether it
+// ran and passed. Permissions do not apply to root, so a refused write needs another user.
+bool PassesAsUnprivilegedUser(const std::string& test) {
+    char self[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) {
+        return false;
+    }
+    self[length] = '\0';
+    const std::string command =
+        "setpriv --reuid=65534 --regid=65534 --clear-groups -- env "
+        "QT_QPA_PLATFORM=offscreen '" +
+        std::string(self) + "' --gtest_filter=" + test + " 2>&1";
+    std::FILE* child = ::popen(command.c_str(), "r");
+    if (child == nullptr) {
+        return false;
+    }
+    std::string output;
+    char buffer[4096];
+    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, child)) {
+        output.append(buffer, got);
+    }
+    const int status = ::pclose(child);
+    EXPECT_EQ(status, 0) << output;
+    return status == 0 && output.find("[  PASSED  ] 1 test.") != std::string::npos;
+}
+
+// A file the user may read but not write: listed at opening, refused at the Add.
+TEST_F(EditorAdd, ReadOnlyFileSaysSoAndKeepsTheTexts) {
+    if (::geteuid() == 0) {
+        EXPECT_TRUE(PassesAsUnprivilegedUser("EditorAdd.ReadOnlyFileSaysSoAndKeepsTheTexts"));
+        return;
+    }
+    WriteQuestions("q\r\na\r\n");
+    ASSERT_EQ(::chmod(Paths().questions.c_str(), 0444), 0);
+    Open();
+    EXPECT_TRUE(Button("IDC_ADD_BUTTON").isEnabled());
+    Add(QStringLiteral("q2"), QStringLiteral("a2"));
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].text, kWriteFailed);
+    EXPECT_EQ(ReadQuestions(), "q\r\na\r\n");
+    EXPECT_THAT(Texts(QuestionList()), ElementsAre("q"));
     EXPECT_EQ(Edit("IDC_QUESTION_EDIT").text(), QStringLiteral("q2"));
     EXPECT_EQ(Edit("IDC_ANSWER_EDIT").text(), QStringLiteral("a2"));
 }
