@@ -8,6 +8,7 @@
 #include "app/accelerator_table.h"
 #include "app/history_commands.h"
 #include "dialogs/question_add_dlg.h"
+#include "dialogs/question_check_dlg.h"
 #include "platform/message_box.h"
 #include "res/resource.h"
 #include "view/wendrake_view.h"
@@ -71,6 +72,11 @@ bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
                 OnSettingQuestion();
             }
             return true;
+        case ID_SETTING_CHECK:
+            if (pCmdUI == nullptr) {
+                OnSettingCheck();
+            }
+            return true;
         default:
             if (m_judgingOptions.OnCmdMsg(id, pCmdUI)) {
                 return true;
@@ -111,6 +117,7 @@ void CMainFrame::CreateMenu() {
     AddItem(typing, QStringLiteral("終了(&E)"), ID_TYPING_END);
     QMenu* setting = AddPopup(QStringLiteral("設定(&S)"));
     AddItem(setting, QStringLiteral("出題(&G)"), ID_SETTING_QUESTION);
+    AddItem(setting, QStringLiteral("問題ファイルを検査(&C)..."), ID_SETTING_CHECK);
     AddItem(setting, QStringLiteral("ローマ字の別のつづりも正解にする(&R)"), ID_SETTING_ROMAJI)
         ->setCheckable(true);
     AddItem(setting, QStringLiteral("キーボードの配列どおりに入力する(&L)"), ID_SETTING_LAYOUT)
@@ -156,5 +163,10 @@ void CMainFrame::OnTypingEnd() {
 
 void CMainFrame::OnSettingQuestion() {
     CQuestionAddDlg dlg(this, m_paths);
+    dlg.DoModal();
+}
+
+void CMainFrame::OnSettingCheck() {
+    CQuestionCheckDlg dlg(this, m_paths);
     dlg.DoModal();
 }

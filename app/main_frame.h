@@ -50,6 +50,7 @@ class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
 
     void OnTypingEnd();
     void OnSettingQuestion();
+    void OnSettingCheck();
 
     CCmdTarget& m_doc;
     CCmdTarget& m_app;

@@ -13,8 +13,8 @@ CLineListBox::CLineListBox(QWidget* parent) : QListView(parent), m_model(new Lin
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
-void CLineListBox::SetLines(std::vector<std::string> lines) {
-    m_model->SetLines(std::move(lines));
+void CLineListBox::SetLines(std::vector<std::string> lines, TextEncoding encoding) {
+    m_model->SetLines(std::move(lines), encoding);
 }
 
 void CLineListBox::AppendLine(std::string line) {

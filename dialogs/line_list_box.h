@@ -1,4 +1,4 @@
-// A list box of code page 932 lines over a model, with the list box's selection calls: it
+// A list box of question file lines over a model, with the list box's selection calls: it
 // notifies a selection change only when the user makes it, never when the program sets it.
 #pragma once
 
@@ -15,10 +15,13 @@ class CLineListBox : public QListView {
     explicit CLineListBox(QWidget* parent = nullptr);
 
     int GetCount() const { return m_model->rowCount(); }
-    // Appends at the end, in the order given; the list never sorts.
-    void SetLines(std::vector<std::string> lines);
+    // Appends at the end, in the order given; the list never sorts. The lines are shown
+    // decoded in the encoding given.
+    void SetLines(std::vector<std::string> lines, TextEncoding encoding);
     void AppendLine(std::string line);
     QString GetText(int nIndex) const;
+    // The bytes of a line as the file holds them.
+    const std::string& GetLine(int nIndex) const { return m_model->Line(nIndex); }
 
     // The selected index, or -1 when nothing is selected.
     int GetCurSel() const;

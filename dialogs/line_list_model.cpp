@@ -1,12 +1,13 @@
 #include "dialogs/line_list_model.h"
 
-#include "platform/cp932_codec.h"
+#include "platform/text_codec.h"
 
 LineListModel::LineListModel(QObject* parent) : QAbstractListModel(parent) {}
 
-void LineListModel::SetLines(std::vector<std::string> lines) {
+void LineListModel::SetLines(std::vector<std::string> lines, TextEncoding encoding) {
     beginResetModel();
     m_lines = std::move(lines);
+    m_encoding = encoding;
     endResetModel();
 }
 
@@ -25,5 +26,5 @@ QVariant LineListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    return Cp932ToUnicode(Line(index.row()));
+    return DecodeText(Line(index.row()), m_encoding);
 }

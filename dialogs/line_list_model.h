@@ -1,10 +1,12 @@
-// The lines of one list of the question editor, kept as the file holds them (code page 932)
-// and decoded only when a row is drawn, so that a file of any length opens quickly.
+// The lines of one list of the question editor, kept as the file holds them and decoded in
+// the file's encoding only when a row is drawn, so that a file of any length opens quickly.
 #pragma once
 
 #include <QAbstractListModel>
 #include <string>
 #include <vector>
+
+#include "engine/text_encoding.h"
 
 class LineListModel : public QAbstractListModel {
     Q_OBJECT
@@ -12,7 +14,7 @@ class LineListModel : public QAbstractListModel {
   public:
     explicit LineListModel(QObject* parent = nullptr);
 
-    void SetLines(std::vector<std::string> lines);
+    void SetLines(std::vector<std::string> lines, TextEncoding encoding);
     void AppendLine(std::string line);
     const std::string& Line(int row) const { return m_lines[static_cast<std::size_t>(row)]; }
 
@@ -21,4 +23,5 @@ class LineListModel : public QAbstractListModel {
 
   private:
     std::vector<std::string> m_lines;
+    TextEncoding m_encoding = TextEncoding::Cp932;
 };

@@ -14,14 +14,15 @@
 
 #include "dialogs/kana_reading_label.h"
 #include "dialogs/line_list_box.h"
+#include "dialogs/pair_checks.h"
 #include "dialogs/single_line_validator.h"
 #include "engine/question_file.h"
 #include "engine/settings.h"
-#include "platform/cp932_codec.h"
 #include "platform/dialog_units.h"
 #include "platform/message_box.h"
 #include "platform/point_font.h"
 #include "platform/spin_button_ctrl.h"
+#include "platform/text_codec.h"
 
 namespace {
 
@@ -164,6 +165,8 @@ void CQuestionAddDlg::PlaceCentredOver(const QWidget& owner) {
 bool CQuestionAddDlg::OnInitDialog() {
     QuestionLoad load = LoadQuestionLines(m_paths.questions, kUnlimitedLines);
     if (load.status == LoadStatus::Ok) {
+        m_encoding = load.encoding;
+        m_shape = KnownShape{load.stamp, load.lines.size()};
         std::vector<std::string> questions;
         std::vector<std::string> answers;
         questions.reserve(load.lines.size() / 2 + 1);
@@ -171,8 +174,15 @@ bool CQuestionAddDlg::OnInitDialog() {
         for (std::size_t i = 0; i < load.lines.size(); ++i) {
             (i % 2 == 0 ? questions : answers).push_back(std::move(load.lines[i]));
         }
-        m_listQuestion->SetLines(std::move(questions));
-        m_listAnswer->SetLines(std::move(answers));
+        m_listQuestion->SetLines(std::move(questions), m_encoding);
+        m_listAnswer->SetLines(std::move(answers), m_encoding);
+    } else if (!load.missing) {
+        // Appending to a file whose lines are unknown could not keep its pairs intact, and
+        // empty lists would look like an empty file.
+        m_btnAdd->setEnabled(false);
+        AfxMessageBox(
+            QStringLiteral("問題ファイルを読み込めませんでした。問題を追加することはできません。"),
+            MB_ICONWARNING);
     }
     ShowCount();
     m_spinMaxQ->SetRange(kMaxQLower, kMaxQUpper);
@@ -215,24 +225,36 @@ void CQuestionAddDlg::OnAdd() {
         AfxMessageBox(QStringLiteral("問題数の許容量を超えました。追加できません。"), MB_OK);
         return;
     }
-    // The file holds code page 932; a character without such a form would reach it damaged.
-    const std::optional<std::string> questionBytes = UnicodeToCp932(question);
-    const std::optional<std::string> answerBytes = UnicodeToCp932(answer);
+    if (!IsAnswerTypeable(answer)) {
+        return;
+    }
+    // A code page 932 file would receive a character without such a form damaged.
+    const std::optional<std::string> questionBytes = EncodeText(question, m_encoding);
+    const std::optional<std::string> answerBytes = EncodeText(answer, m_encoding);
     if (!questionBytes || !answerBytes) {
         AfxMessageBox(QStringLiteral("シフトJISで表せない文字が含まれています。追加できません。"),
                       MB_ICONWARNING);
         return;
     }
-    const AppendResult result = AppendQuestionPair(m_paths.questions, *questionBytes, *answerBytes);
+    if (!ConfirmPair(*questionBytes, *answerBytes, *m_listQuestion, *m_listAnswer)) {
+        return;
+    }
+    const AppendResult result = AppendQuestionPair(m_paths.questions, *questionBytes, *answerBytes,
+                                                   m_shape ? &*m_shape : nullptr);
     // A failed write is cut back out of the file, so the lists show only what reached it,
     // including the empty answer line that re-paired an odd file.
-    if (result.written) {
-        if (result.addedEmptyLine) {
-            m_listAnswer->AppendLine(std::string());
-        }
-        m_listQuestion->AppendLine(*questionBytes);
-        m_listAnswer->AppendLine(*answerBytes);
+    if (!result.written) {
+        AfxMessageBox(
+            QStringLiteral("問題ファイルに書き込めませんでした。問題は追加されていません。"),
+            MB_ICONWARNING);
+        return;
     }
+    m_shape = result.shape;
+    if (result.addedEmptyLine) {
+        m_listAnswer->AppendLine(std::string());
+    }
+    m_listQuestion->AppendLine(*questionBytes);
+    m_listAnswer->AppendLine(*answerBytes);
     m_editQuestion->clear();
     m_editAnswer->clear();
     ShowCount();
@@ -251,7 +273,11 @@ void CQuestionAddDlg::OnSelchangeAnswerList() {
 }
 
 void CQuestionAddDlg::OnDecide() {
-    WriteMaxQ(m_paths.settings, m_spinMaxQ->GetPos());
+    if (!WriteMaxQ(m_paths.settings, m_spinMaxQ->GetPos())) {
+        AfxMessageBox(QStringLiteral("出題数を保存できませんでした。設定は変わっていません。"),
+                      MB_ICONWARNING);
+        return;
+    }
     AfxMessageBox(QStringLiteral("設定を有効にするには再起動してください。"), MB_ICONINFORMATION);
 }
 

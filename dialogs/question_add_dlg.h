@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
+#include "engine/question_file.h"
 #include "engine/typing_game.h"
 
 class CLineListBox;
@@ -49,6 +51,10 @@ class CQuestionAddDlg : public QDialog {
 
     GamePaths m_paths;
     bool m_bInitialized = false;
+    // The file's encoding as its load decided it; a new file is code page 932.
+    TextEncoding m_encoding = TextEncoding::Cp932;
+    // The file as the load or the last append left it; none when it did not exist.
+    std::optional<KnownShape> m_shape;
 
     // The controls, owned by the dialog as their parent.
     QPushButton* m_btnDecide = nullptr;

@@ -36,10 +36,19 @@ void FinishLine(std::string& line, std::vector<std::string>& lines) {
 
 QuestionLoad LoadQuestionLines(const std::filesystem::path& path, std::size_t maxLines) {
     QuestionLoad load;
-    FilePtr file(std::fopen(path.c_str(), "rb"));
-    if (!file) {
+    const OpenedFile opened = OpenRegularFile(path, O_RDONLY);
+    if (opened.outcome != OpenOutcome::Opened) {
+        load.status = opened.outcome == OpenOutcome::NotRegularFile ? LoadStatus::NotRegularFile
+                                                                    : LoadStatus::CannotOpen;
+        load.missing = opened.outcome == OpenOutcome::Missing;
         return load;
     }
+    FilePtr file(::fdopen(opened.fd, "rb"));
+    if (!file) {
+        CloseFile(opened.fd);
+        return load;
+    }
+    load.stamp = opened.stamp;
     std::vector<char> chunk(kReadChunk);
     std::string line;
     bool lineOpen = false;  // bytes of a line without its line end have been seen
@@ -82,6 +91,7 @@ QuestionLoad LoadQuestionLines(const std::filesystem::path& path, std::size_t ma
     if (lineOpen && load.lines.size() < maxLines) {
         load.lines.push_back(std::move(line));
     }
+    load.encoding = TakeEncoding(load.lines);
     load.status = LoadStatus::Ok;
     return load;
 }
@@ -89,18 +99,11 @@ QuestionLoad LoadQuestionLines(const std::filesystem::path& path, std::size_t ma
 namespace {
 
 using FileOffset = off_t;
-int OpenForAppend(const std::filesystem::path& path) {
-    return ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-}
 long long ReadAt(int fd, FileOffset offset, char* buffer, std::size_t size) {
     return ::pread(fd, buffer, size, offset);
 }
 bool SeekEnd(int fd) {
     return ::lseek(fd, 0, SEEK_END) >= 0;
-}
-FileOffset FileSize(int fd) {
-    struct stat st;
-    return ::fstat(fd, &st) == 0 ? st.st_size : -1;
 }
 bool Truncate(int fd, FileOffset size) {
     return ::ftruncate(fd, size) == 0;
@@ -108,12 +111,13 @@ bool Truncate(int fd, FileOffset size) {
 
 struct FileShape {
     bool endsWithLineEnd = true;  // also true for an empty file: no line is left open
-    std::size_t lineEnds = 0;
+    std::size_t lines = 0;        // an unterminated last line included
 };
 
 bool ReadShape(int fd, FileOffset size, FileShape& shape) {
     std::vector<char> chunk(kReadChunk);
     FileOffset offset = 0;
+    std::size_t lineEnds = 0;
     while (offset < size) {
         const long long got = ReadAt(fd, offset, chunk.data(), chunk.size());
         if (got < 0 && errno == EINTR) {
@@ -122,37 +126,54 @@ bool ReadShape(int fd, FileOffset size, FileShape& shape) {
         if (got <= 0) {
             return false;
         }
-        shape.lineEnds +=
-            static_cast<std::size_t>(std::count(chunk.data(), chunk.data() + got, '\n'));
+        lineEnds += static_cast<std::size_t>(std::count(chunk.data(), chunk.data() + got, '\n'));
         shape.endsWithLineEnd = chunk[static_cast<std::size_t>(got) - 1] == '\n';
         offset += got;
     }
+    shape.lines = lineEnds + (shape.endsWithLineEnd ? 0 : 1);
     return true;
+}
+
+// The file is as a load or an append last saw it: only its last byte is still unknown.
+bool ReadTail(int fd, FileOffset size, std::size_t lines, FileShape& shape) {
+    shape.lines = lines;
+    if (size == 0) {
+        return true;
+    }
+    char last = 0;
+    long long got = 0;
+    do {
+        got = ReadAt(fd, size - 1, &last, 1);
+    } while (got < 0 && errno == EINTR);
+    shape.endsWithLineEnd = last == '\n';
+    return got == 1;
 }
 
 }  // namespace
 
 AppendResult AppendQuestionPair(const std::filesystem::path& path, std::string_view question,
-                                std::string_view answer) {
+                                std::string_view answer, const KnownShape* known) {
     AppendResult result;
-    const int fd = OpenForAppend(path);
-    if (fd < 0) {
+    const OpenedFile opened = OpenRegularFile(path, O_RDWR | O_CREAT);
+    if (opened.outcome != OpenOutcome::Opened) {
         return result;
     }
+    const int fd = opened.fd;
     result.opened = true;
     FileShape shape;
-    const FileOffset oldSize = FileSize(fd);
-    if (oldSize < 0 || !ReadShape(fd, oldSize, shape) || !SeekEnd(fd)) {
+    const FileOffset oldSize = opened.stamp.size;
+    const bool unchanged = known != nullptr && known->stamp == opened.stamp;
+    const bool shapeRead =
+        unchanged ? ReadTail(fd, oldSize, known->lines, shape) : ReadShape(fd, oldSize, shape);
+    if (!shapeRead || !SeekEnd(fd)) {
         CloseFile(fd);
         return result;
     }
     std::string bytes;
-    std::size_t lines = shape.lineEnds;
     if (!shape.endsWithLineEnd) {
         bytes += "\r\n";
-        ++lines;
     }
-    const bool odd = lines % 2 != 0;
+    const bool odd = shape.lines % 2 != 0;
     if (odd) {
         bytes += "\r\n";
     }
@@ -161,6 +182,7 @@ AppendResult AppendQuestionPair(const std::filesystem::path& path, std::string_v
         result.addedLineEnd = !shape.endsWithLineEnd;
         result.addedEmptyLine = odd;
         result.written = true;
+        result.shape = {StampOf(fd), shape.lines + (odd ? 1 : 0) + 2};
     } else {
         // Half a pair would swap the roles of every line after it.
         Truncate(fd, oldSize);

@@ -12,6 +12,7 @@
 #include "engine/romaji/romaji_judge.h"
 #include "engine/score_sheet.h"
 #include "engine/strict_judge.h"
+#include "engine/typeable_text.h"
 
 namespace {
 
@@ -68,9 +69,19 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
         return;
     }
     QuestionLoad load = LoadQuestionLines(m_paths.questions, kGameLineCapacity);
-    // Without one whole pair there is nothing to ask, which is the same to the player as a
-    // file that cannot be read.
-    if (load.status != LoadStatus::Ok || load.lines.size() < 2) {
+    std::vector<std::int32_t> typeable;
+    if (load.status == LoadStatus::Ok) {
+        typeable.reserve(load.lines.size() / 2);
+        // Only complete pairs are picked: an unpaired last line has no answer to type.
+        for (std::size_t answer = 1; answer < load.lines.size(); answer += 2) {
+            if (FindUntypeableByte(load.lines[answer]) == std::string_view::npos) {
+                typeable.push_back(static_cast<std::int32_t>(answer / 2));
+            }
+        }
+    }
+    // Without one pair that can be typed there is nothing to ask, which is the same to the
+    // player as a file that cannot be read; a pair no key completes would never end the game.
+    if (typeable.empty()) {
         m_frontEnd.ShowMessageBox("問題ファイル読み込み失敗", MB_ICONWARNING);
         return;
     }
@@ -80,13 +91,22 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
     } else {
         m_pJudge = std::make_unique<CStrictJudge>();
     }
+    m_typeablePairs = std::move(typeable);
+    m_encoding = load.encoding;
     m_record.m_pszLines = std::move(load.lines);
     m_record.m_nLines = static_cast<std::int32_t>(m_record.m_pszLines.size());
     m_record.m_nAsked = 0;
     m_record.m_bPlaying = 1;
     m_bPractice = practice;
-    m_practiceWeights =
-        practice ? PracticeWeights(m_record.m_pszLines, weakKeys) : std::vector<std::uint32_t>{};
+    m_practiceWeights.clear();
+    if (practice) {
+        // Weighed over the pairs that can be asked, in the same order as m_typeablePairs.
+        const std::vector<std::uint32_t> weights = PracticeWeights(m_record.m_pszLines, weakKeys);
+        m_practiceWeights.reserve(m_typeablePairs.size());
+        for (std::int32_t pair : m_typeablePairs) {
+            m_practiceWeights.push_back(weights[static_cast<std::size_t>(pair)]);
+        }
+    }
     m_pFinished->keys.Clear();
     m_pFinished->questionTimes.clear();
     m_askedLines.clear();
@@ -121,12 +141,13 @@ std::int32_t CTypingGame::PickPair() {
     if (m_bPractice) {
         const std::uint32_t total =
             std::accumulate(m_practiceWeights.begin(), m_practiceWeights.end(), 0u);
-        return static_cast<std::int32_t>(PickWeighted(m_practiceWeights, m_random() % total) * 2);
+        return m_typeablePairs[PickWeighted(m_practiceWeights, m_random() % total)] * 2;
     }
-    // Only complete pairs are picked: an unpaired last line has no answer to type.
-    const auto pairedLines = static_cast<std::uint32_t>(m_record.m_nLines / 2 * 2);
-    const auto index = static_cast<std::int32_t>(m_random() % pairedLines);
-    return index % 2 != 0 ? index - 1 : index;
+    // The draw is taken over two slots a pair, as over the lines of a file of whole pairs, so
+    // that a file whose pairs can all be typed is asked in the same order as it always was.
+    const auto slots = static_cast<std::uint32_t>(m_typeablePairs.size() * 2);
+    const std::uint32_t pick = m_random() % slots / 2;
+    return m_typeablePairs[pick] * 2;
 }
 
 void CTypingGame::FinishQuestion() {
@@ -158,6 +179,7 @@ void CTypingGame::EndGame() {
     m_record.m_nMiss = 0;
     // Swapping with an empty vector gives the memory back, not only the strings.
     std::vector<std::string>().swap(m_record.m_pszLines);
+    std::vector<std::int32_t>().swap(m_typeablePairs);
     m_record.m_nLines = 0;
     m_record.m_nIndex = 0;
     // The next game's full count. The Enter that ended the game takes nothing off it, so no

@@ -18,6 +18,7 @@
 #include "engine/judging_options.h"
 #include "engine/key_message.h"
 #include "engine/settings.h"
+#include "engine/text_encoding.h"
 
 // The state of the game, under the names the rest of the program uses for it.
 struct GameRecord {
@@ -77,6 +78,8 @@ class CTypingGame {
     // The pair on screen; only valid while a game runs.
     const std::string& QuestionLine() const;
     const std::string& AnswerLine() const;
+    // How the loaded lines are to be decoded for the screen.
+    TextEncoding Encoding() const { return m_encoding; }
 
   private:
     void StartGame(bool practice, std::string_view weakKeys);
@@ -99,7 +102,7 @@ class CTypingGame {
     std::unique_ptr<IAnswerJudge> m_pJudge;
     std::string s_strTyped;
     bool m_bPractice = false;
-    // One weight per pair, only for a practice game.
+    // One weight per pair that can be asked, only for a practice game.
     std::vector<std::uint32_t> m_practiceWeights;
     // Made once, so that counting a key never allocates.
     std::unique_ptr<FinishedGame> m_pFinished;
@@ -108,4 +111,7 @@ class CTypingGame {
     std::vector<std::int32_t> m_askedLines;
     float m_fQuestionStart = 0.0f;
     std::int32_t m_nQuestionMissStart = 0;
+    TextEncoding m_encoding = TextEncoding::Cp932;
+    // The pair numbers (line index / 2) that can be asked: their answers can be typed.
+    std::vector<std::int32_t> m_typeablePairs;
 };

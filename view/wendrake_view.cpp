@@ -14,6 +14,7 @@
 #include "platform/key_translation.h"
 #include "platform/map_watcher.h"
 #include "platform/message_box.h"
+#include "platform/text_codec.h"
 #include "platform/window_timer.h"
 #include "res/resource.h"
 #include "view/frame_placement.h"
@@ -195,13 +196,14 @@ void CWendrakeView::DrawTransition() {
 void CWendrakeView::DrawQuestion() {
     const std::string& question = m_game->QuestionLine();
     const std::string& answer = m_game->AnswerLine();
-    QString caption = Cp932PrefixToUnicode(question, kCaptionChars) + ' ' +
-                      Cp932PrefixToUnicode(answer, kCaptionChars);
+    const TextEncoding encoding = m_game->Encoding();
+    QString caption = DecodePrefix(question, encoding, kCaptionChars) + ' ' +
+                      DecodePrefix(answer, encoding, kCaptionChars);
     caption.truncate(static_cast<qsizetype>(kCaptionChars));
     CDC dc(d->m_buffer);
-    DrawQuestionLine(dc, Cp932PrefixToUnicode(question, kShownChars));
+    DrawQuestionLine(dc, DecodePrefix(question, encoding, kShownChars));
     window()->setWindowTitle(caption);
-    DrawAnswerLine(dc, Cp932PrefixToUnicode(answer, kShownChars));
+    DrawAnswerLine(dc, DecodePrefix(answer, encoding, kShownChars));
     d->m_strAnswerShown = answer;
 }
 

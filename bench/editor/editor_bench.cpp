@@ -1,7 +1,11 @@
-// Prints how long the question editor takes to open on a q.txt of a million lines, and how
-// long one frame of scrolling its question list takes. Offscreen unless a platform is named.
+// Prints how long the question editor takes to open on a q.txt of a million lines, how long
+// one frame of scrolling its question list takes, and how long one Add takes on a file that is
+// slow to read whole.
+// Offscreen unless a platform is named.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/editor/bench_timing.h"
 #include "dialogs/line_list_box.h"
 #include "dialogs/question_add_dlg.h"
 #include "engine/question_file.h"
@@ -28,15 +33,6 @@ void WriteQuestionFile(const std::filesystem::path& path) {
         // 東京駅 in code page 932, then a numbered answer line.
         out << "\x93\x8c\x8b\x9e\x89\x77 " << pair << "\r\ntoukyou eki " << pair << "\r\n";
     }
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double MillisecondsSince(const QElapsedTimer& timer) {
-    return timer.nsecsElapsed() / 1e6;
 }
 
 }  // namespace
@@ -61,19 +57,14 @@ int main(int argc, char** argv) {
 
         timer.restart();
         CQuestionAddDlg dlg(nullptr, paths);
-        dlg.show();
-        if (!QTest::qWaitForWindowExposed(&dlg)) {
-            std::fprintf(stderr, "the dialog never appeared\n");
+        if (!ShowPainted(dlg)) {
             return 1;
         }
-        dlg.repaint();
         opens.push_back(MillisecondsSince(timer));
     }
     std::printf("q.txt of %d lines, %d runs each (median, best)\n", kLines, kOpenRuns);
-    std::printf("  reading the file alone:        %8.1f ms %8.1f ms\n", Median(loads),
-                *std::min_element(loads.begin(), loads.end()));
-    std::printf("  opening the dialog, painted:   %8.1f ms %8.1f ms\n", Median(opens),
-                *std::min_element(opens.begin(), opens.end()));
+    PrintMedianAndBest("reading the file alone:", loads);
+    PrintMedianAndBest("opening the dialog, painted:", opens);
 
     CQuestionAddDlg dlg(nullptr, paths);
     dlg.show();
@@ -103,5 +94,44 @@ int main(int argc, char** argv) {
                 *std::max_element(frames.begin(), frames.end()));
     std::printf("  one line at a time:            %8.2f ms %8.2f ms\n", Median(steps),
                 *std::max_element(steps.begin(), steps.end()));
+
+    // A file the editor can take pairs into but is costly to read whole: two pairs, the last
+    // answer a line of 120 MiB, most of it a hole. It is as the editor loaded it, so each Add
+    // reads only its last byte.
+    const GamePaths large{root / "large" / "q.txt", root / "large" / "info.ini"};
+    std::filesystem::create_directory(root / "large");
+    {
+        std::ofstream out(large.questions, std::ios::binary);
+        out << "q0\r\na0\r\nq1\r\n";
+        out.seekp(120 << 20, std::ios::cur);
+        out << "\r\n";
+    }
+    CQuestionAddDlg adder(nullptr, large);
+    adder.show();
+    if (!QTest::qWaitForWindowExposed(&adder)) {
+        return 1;
+    }
+    std::vector<double> adds;
+    for (int add = 0; add < kOpenRuns; ++add) {
+        adder.findChild<QLineEdit*>("IDC_QUESTION_EDIT")
+            ->setText(QStringLiteral("new q%1").arg(add));
+        adder.findChild<QLineEdit*>("IDC_ANSWER_EDIT")->setText(QStringLiteral("new a%1").arg(add));
+        timer.start();
+        adder.findChild<QPushButton*>("IDC_ADD_BUTTON")->click();
+        adds.push_back(MillisecondsSince(timer));
+    }
+    std::printf("adding a pair to a 120 MiB q.txt of two pairs (%d adds, median, worst)\n",
+                kOpenRuns);
+    std::printf("  one Add, written and synced:   %8.2f ms %8.2f ms\n", Median(adds),
+                *std::max_element(adds.begin(), adds.end()));
+    // The same append without what the load saw reads the whole file to count its lines.
+    std::vector<double> blind;
+    for (int add = 0; add < kOpenRuns; ++add) {
+        timer.start();
+        AppendQuestionPair(large.questions, "blind q", "blind a");
+        blind.push_back(MillisecondsSince(timer));
+    }
+    std::printf("  the append reading it whole:   %8.2f ms %8.2f ms\n", Median(blind),
+                *std::max_element(blind.begin(), blind.end()));
     return 0;
 }

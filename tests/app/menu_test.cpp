@@ -26,7 +26,8 @@ TEST_F(AppTest, MenuBarHoldsThePopupsAndNoShortcuts) {
     EXPECT_EQ(Texts(popups.at(0)->menu()->actions()),
               (QStringList{"スタート(&S)", "-", "終了(&E)"}));
     EXPECT_EQ(Texts(popups.at(1)->menu()->actions()),
-              (QStringList{"出題(&G)", "ローマ字の別のつづりも正解にする(&R)",
+              (QStringList{"出題(&G)", "問題ファイルを検査(&C)...",
+                           "ローマ字の別のつづりも正解にする(&R)",
                            "キーボードの配列どおりに入力する(&L)"}));
     EXPECT_EQ(Texts(popups.at(2)->menu()->actions()),
               (QStringList{"統計(&S)...", "苦手キーで練習(&W)", "CSV に書き出す(&E)..."}));

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/question_add_dlg.h"
+#include "engine/message_box_style.h"
 
 class CLineListBox;
 class QLabel;
@@ -48,6 +49,8 @@ class EditorFixture : public ::testing::Test {
     void Add(const QString& question, const QString& answer) const;
 
     std::vector<ShownMessage> m_messages;
+    // What the user answers to every Yes/No question; other boxes are answered with OK.
+    int m_yesNoReply = IDYES;
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<CQuestionAddDlg> m_dlg;
 };

@@ -39,6 +39,19 @@ TEST_F(EditorDecide, StoresTheTypedCountAndStaysOpen) {
     EXPECT_EQ(ReadMaxQ(Paths().settings), 500);
 }
 
+// info.ini a folder: the count cannot be stored, and restarting would not help.
+TEST_F(EditorDecide, CountThatCannotBeStoredSaysSoInsteadOfAskingForARestart) {
+    std::filesystem::create_directory(Paths().settings);
+    Open();
+    Edit("IDC_MAXQ_EDIT").setText(QStringLiteral("45"));
+    Button("IDC_DECIDE_BUTTON").click();
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].text,
+              QStringLiteral("出題数を保存できませんでした。設定は変わっていません。"));
+    EXPECT_EQ(m_messages[0].style, MB_ICONWARNING);
+    EXPECT_TRUE(std::filesystem::is_directory(Paths().settings));
+}
+
 class EditorDecideInvalid : public EditorFixture,
                             public ::testing::WithParamInterface<const char*> {};
 

@@ -1,11 +1,15 @@
 // What the editor lists when it opens, and how a selection in one list follows in the other.
+#include <QPushButton>
 #include <QSignalSpy>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "dialogs/line_list_box.h"
+#include "engine/message_box_style.h"
 #include "tests/dialogs/editor_fixture.h"
+#include "tests/support/not_regular_file.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -51,13 +55,36 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"Missing", nullptr, {}, {}}),
     [](const auto& info) { return info.param.name; });
 
-TEST_F(EditorLoad, UnreadableFileListsNothingAndSaysNothing) {
-    std::filesystem::create_directory(Paths().questions);
+class EditorUnreadable : public EditorFixture,
+                         public ::testing::WithParamInterface<NotRegularKind> {};
+
+// Empty lists would look like an empty file, and an append to a file whose lines are unknown
+// could not keep its pairs: the editor says so and offers no Add.
+TEST_P(EditorUnreadable, SaysSoAndLeavesAddDisabled) {
+    std::optional<BlockingFifo> fifo;
+    MakeNotRegularFile(GetParam(), Paths().questions, fifo);
     Open();
     EXPECT_EQ(QuestionList().GetCount(), 0);
     EXPECT_EQ(AnswerList().GetCount(), 0);
     EXPECT_EQ(CountText(), QStringLiteral("登録数=0"));
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(
+        m_messages[0].text,
+        QStringLiteral("問題ファイルを読み込めませんでした。問題を追加することはできません。"));
+    EXPECT_EQ(m_messages[0].style, MB_ICONWARNING);
+    EXPECT_FALSE(Button("IDC_ADD_BUTTON").isEnabled());
+    EXPECT_TRUE(Button("IDC_DECIDE_BUTTON").isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, EditorUnreadable,
+                         ::testing::Values(NotRegularKind::Folder, NotRegularKind::Fifo,
+                                           NotRegularKind::LinkToDevZero),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
+
+TEST_F(EditorLoad, MissingFileSaysNothingAndTheFirstAddCreatesIt) {
+    Open();
     EXPECT_THAT(m_messages, IsEmpty());
+    EXPECT_TRUE(Button("IDC_ADD_BUTTON").isEnabled());
 }
 
 class EditorSelection : public EditorFixture {

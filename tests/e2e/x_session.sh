@@ -9,12 +9,12 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/x_server.sh"
 start_game_server() { start_x_server 1024x768x24 -ardelay 60000; }
 
 # Starts the game in a new folder holding the given question file (UTF-8, converted to code
-# page 932 with CR LF line ends) and, when given, MAX_Q.
+# page 932 unless the third argument is UTF-8, with CR LF line ends) and, when given, MAX_Q.
 start_game() {
-    local questions=$1 max_q=${2:-}
+    local questions=$1 max_q=${2:-} encoding=${3:-CP932}
     game_dir="$work/game$RANDOM"
     mkdir -p "$game_dir"
-    sed 's/$/\r/' "$questions" | iconv -f UTF-8 -t CP932 >"$game_dir/q.txt"
+    sed 's/$/\r/' "$questions" | iconv -f UTF-8 -t "$encoding" >"$game_dir/q.txt"
     if [[ -n $max_q ]]; then
         printf '[QUESTION]\r\nMAX_Q=%s\r\n' "$max_q" >"$game_dir/info.ini"
     fi

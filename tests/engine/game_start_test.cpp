@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "tests/engine/support/game_fixture.h"
+#include "tests/support/blocking_fifo.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ TEST_F(GameStart, StartDuringAGameDoesNothing) {
 
 struct FailedStartCase {
     const char* name;
-    const char* questions;  // nullptr: no file; "/": a folder in its place
+    const char* questions;  // nullptr: no file; "/": a folder in its place; "|": a FIFO
 };
 
 class FailedStart : public GameFixture, public testing::WithParamInterface<FailedStartCase> {};
@@ -60,8 +62,11 @@ class FailedStart : public GameFixture, public testing::WithParamInterface<Faile
 // the game idle with every counter as it was.
 TEST_P(FailedStart, ShowsTheMessageAndStaysIdle) {
     const FailedStartCase& c = GetParam();
+    std::optional<BlockingFifo> fifo;
     if (c.questions != nullptr && std::string(c.questions) == "/") {
         std::filesystem::create_directory(paths.questions);
+    } else if (c.questions != nullptr && std::string(c.questions) == "|") {
+        fifo.emplace(paths.questions);
     } else if (c.questions != nullptr) {
         WriteQuestions(c.questions);
     }
@@ -81,7 +86,17 @@ INSTANTIATE_TEST_SUITE_P(Files, FailedStart,
                          testing::Values(FailedStartCase{"Missing", nullptr},
                                          FailedStartCase{"Empty", ""},
                                          FailedStartCase{"OneLine", "only a question\r\n"},
-                                         FailedStartCase{"ReadError", "/"}),
+                                         FailedStartCase{"ReadError", "/"},
+                                         FailedStartCase{"Fifo", "|"},
+                                         // No key types these answers: a full-width letter,
+                                         // kana in code page 932 and in UTF-8, a tab, DEL.
+                                         FailedStartCase{"NoTypeablePair",
+                                                         "a\r\n\x82\x60\r\n"
+                                                         "b\r\n\x82\xa9\r\n"
+                                                         "c\r\nかな\r\n"
+                                                         "d\r\nx\ty\r\n"
+                                                         "e\r\nz\x7f\r\n"
+                                                         "typeable but unpaired\r\n"}),
                          [](const testing::TestParamInfo<FailedStartCase>& info) {
                              return std::string(info.param.name);
                          });

@@ -80,11 +80,14 @@ TEST_F(QuestionFile, GameLoadHoldsTheFirstThousandLinesAndTheEditorAll) {
     EXPECT_EQ(editor.lines.back(), "line 1499");
 }
 
-TEST_F(QuestionFile, MissingFileCannotOpenAndAFolderIsAReadError) {
-    EXPECT_EQ(LoadQuestionLines(questions, kGameLineCapacity).status, LoadStatus::CannotOpen);
+TEST_F(QuestionFile, MissingFileCannotOpenAndAFolderIsNotARegularFile) {
+    const QuestionLoad missing = LoadQuestionLines(questions, kGameLineCapacity);
+    EXPECT_EQ(missing.status, LoadStatus::CannotOpen);
+    EXPECT_TRUE(missing.missing);
     std::filesystem::create_directory(questions);
     const QuestionLoad load = LoadQuestionLines(questions, kGameLineCapacity);
-    EXPECT_EQ(load.status, LoadStatus::ReadError);
+    EXPECT_EQ(load.status, LoadStatus::NotRegularFile);
+    EXPECT_FALSE(load.missing);
     EXPECT_TRUE(load.lines.empty());
 }
 

@@ -10,6 +10,8 @@
 #include <limits>
 #include <numeric>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/key_message.h"
 #include "engine/question_file.h"
@@ -64,11 +66,20 @@ class CountCheckingSink : public IFinishedGameSink {
     }
 };
 
+// Whether keys type the answer as it is judged: up to its first NUL.
+bool CanBeTyped(const std::string& answer) {
+    const std::string_view judged = std::string_view(answer).substr(0, answer.find('\0'));
+    return std::all_of(judged.begin(), judged.end(),
+                       [](char c) { return KeyForCharacter(c).has_value(); });
+}
+
 class GameDriver {
   public:
-    GameDriver(std::int32_t storedMaxQ, std::size_t loadableLines, std::uint32_t seed)
+    GameDriver(std::int32_t storedMaxQ, std::size_t loadableLines, bool playable,
+               std::uint32_t seed)
         : m_maxQ(storedMaxQ < 1 ? kDefaultMaxQ : storedMaxQ),
           m_loadableLines(loadableLines),
+          m_playable(playable),
           m_seed(seed | 1),
           m_game(
               m_frontEnd, [this] { return NextRandom(); },
@@ -112,6 +123,8 @@ class GameDriver {
 
     std::int32_t m_maxQ;
     std::size_t m_loadableLines;
+    // At least one pair among the loadable lines has an answer that keys can type.
+    bool m_playable;
     std::uint32_t m_seed;
     CountingFrontEnd m_frontEnd;
     CountCheckingSink m_sink;
@@ -149,6 +162,7 @@ void GameDriver::CheckState() const {
         const std::string& answer = m_game.AnswerLine();
         FUZZ_CHECK(&answer == &r.m_pszLines[static_cast<std::size_t>(r.m_nIndex) + 1]);
         FUZZ_CHECK(answer.starts_with(m_game.Typed()));
+        FUZZ_CHECK(CanBeTyped(answer));
         FUZZ_CHECK(m_frontEnd.clockRunning);
         return;
     }
@@ -171,9 +185,8 @@ void GameDriver::Send(std::uint32_t message, std::uint32_t code) {
     CheckState();
     if (!before.playing) {
         const bool startAsked = message == WM_KEYDOWN && code == VK_SPACE;
-        const bool loadable = m_loadableLines >= 2;
-        FUZZ_CHECK(Playing() == (startAsked && loadable));
-        FUZZ_CHECK(m_frontEnd.messageBoxes == before.messageBoxes + (startAsked && !loadable));
+        FUZZ_CHECK(Playing() == (startAsked && m_playable));
+        FUZZ_CHECK(m_frontEnd.messageBoxes == before.messageBoxes + (startAsked && !m_playable));
         if (Playing()) {
             m_gameStart = Take();
             m_lastTime = 0.0f;
@@ -266,9 +279,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteScratchFile(ScratchFolder() / "q.txt", questions);
     WriteScratchFile(ScratchFolder() / "info.ini",
                      "[QUESTION]\r\nMAX_Q=" + std::to_string(storedMaxQ) + "\r\n");
-    const std::size_t loadable = std::min(ModelLines(questions).size(), kGameLineCapacity);
+    const std::vector<std::string> lines = ModelLines(questions);
+    const std::size_t loadable = std::min(lines.size(), kGameLineCapacity);
+    bool playable = false;
+    for (std::size_t answer = 1; answer < loadable; answer += 2) {
+        playable = playable || CanBeTyped(lines[answer]);
+    }
 
-    GameDriver driver(storedMaxQ, loadable, seed);
+    GameDriver driver(storedMaxQ, loadable, playable, seed);
     while (!input.Empty()) {
         const std::uint8_t command = input.TakeByte();
         switch (command % 8) {

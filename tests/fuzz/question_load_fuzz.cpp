@@ -1,5 +1,6 @@
 // Any bytes as q.txt, through the game's load and the editor's: both succeed, every line is
-// the one the line rules give, and the game's load is the editor's cut at its capacity.
+// the one the line rules give, the game's load is the editor's cut at its capacity, and both
+// decide the same encoding.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -25,8 +26,8 @@ std::string FileBytes(FuzzInput& input) {
     return bytes;
 }
 
-void CheckLoad(const std::filesystem::path& path, std::size_t maxLines,
-               const std::vector<std::string>& expected) {
+TextEncoding CheckLoad(const std::filesystem::path& path, std::size_t maxLines,
+                       const std::vector<std::string>& expected) {
     const QuestionLoad load = LoadQuestionLines(path, maxLines);
     FUZZ_CHECK(load.status == LoadStatus::Ok);
     const std::size_t count = std::min(maxLines, expected.size());
@@ -35,6 +36,7 @@ void CheckLoad(const std::filesystem::path& path, std::size_t maxLines,
         FUZZ_CHECK(load.lines[i].find('\n') == std::string::npos);
         FUZZ_CHECK(load.lines[i] == expected[i]);
     }
+    return load.encoding;
 }
 
 }  // namespace
@@ -45,9 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes = FileBytes(input);
     const std::filesystem::path path = ScratchFolder() / "q.txt";
     WriteScratchFile(path, bytes);
-    const std::vector<std::string> expected = ModelLines(bytes);
-    CheckLoad(path, kGameLineCapacity, expected);
-    CheckLoad(path, kUnlimitedLines, expected);
+    std::vector<std::string> expected = ModelLines(bytes);
+    // A leading byte-order mark says UTF-8 and is not part of the first line.
+    const bool marked = bytes.starts_with(kUtf8ByteOrderMark);
+    if (marked) {
+        expected.front().erase(0, kUtf8ByteOrderMark.size());
+    }
+    const TextEncoding game = CheckLoad(path, kGameLineCapacity, expected);
+    // Both loads judge the encoding on the same first lines, so the editor shows what a game does.
+    FUZZ_CHECK(CheckLoad(path, kUnlimitedLines, expected) == game);
     CheckLoad(path, smallLimit, expected);
+    FUZZ_CHECK(!marked || game == TextEncoding::Utf8);
     return 0;
 }

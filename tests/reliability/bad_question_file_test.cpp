@@ -2,6 +2,7 @@
 // hangs, and its memory is bounded by the thousand lines it loads, not by the file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -159,6 +160,17 @@ INSTANTIATE_TEST_SUITE_P(
                 8, false, kFewMbKb},
         BadFile{"DirectoryNamedQTxt",
                 [](const std::filesystem::path& path) { std::filesystem::create_directory(path); },
+                0, false, kFewMbKb},
+        // No writer ever comes: opened or read as a file, it would block the start for good.
+        BadFile{
+            "FifoNamedQTxt",
+            [](const std::filesystem::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0666), 0); },
+            0, false, kFewMbKb},
+        // Endless zeros, refused before a byte is read rather than at the load budget.
+        BadFile{"LinkToDevZero",
+                [](const std::filesystem::path& path) {
+                    std::filesystem::create_symlink("/dev/zero", path);
+                },
                 0, false, kFewMbKb}),
     [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 

@@ -23,6 +23,7 @@
 #include "draw_call_helpers.h"
 #include "platform/cp932_codec.h"
 #include "platform/device_context.h"
+#include "platform/text_codec.h"
 #include "res/resource.h"
 #include "view/wendrake_view.h"
 
@@ -62,16 +63,18 @@ class ViewFixture : public ::testing::Test {
   protected:
     ~ViewFixture() override { SetDrawCallRecorder({}); }
 
-    // pairs are UTF-8 and stored in code page 932 with CR LF line ends; no maxQ, no info.ini.
+    // pairs are UTF-8 and stored in the encoding given with CR LF line ends; no maxQ, no
+    // info.ini.
     void StartView(const std::vector<std::pair<std::string, std::string>>& pairs,
-                   std::optional<int> maxQ, std::vector<std::uint32_t> picks = {0}) {
+                   std::optional<int> maxQ, std::vector<std::uint32_t> picks = {0},
+                   TextEncoding encoding = TextEncoding::Cp932) {
         ASSERT_TRUE(m_dir.isValid());
         QFile questions(m_dir.filePath(QStringLiteral("q.txt")));
         ASSERT_TRUE(questions.open(QIODevice::WriteOnly));
         for (const auto& [question, answer] : pairs) {
             for (const std::string& line : {question, answer}) {
                 const std::optional<std::string> bytes =
-                    UnicodeToCp932(QString::fromStdString(line));
+                    EncodeText(QString::fromStdString(line), encoding);
                 ASSERT_TRUE(bytes.has_value());
                 questions.write(bytes->data(), static_cast<qint64>(bytes->size()));
                 questions.write("\r\n");

@@ -51,6 +51,28 @@ TEST_F(ViewGameTest, UnrankedGameShowsEachQuestionThenTheResultsWithoutRanking) 
     EXPECT_FALSE(QFile(SettingsPath()).readAll().contains("SCORE"));
 }
 
+class ViewEncodingTest : public ViewFixture, public ::testing::WithParamInterface<TextEncoding> {};
+
+// Either encoding of the same pair reads the same on screen and in the caption.
+TEST_P(ViewEncodingTest, QuestionLineAndCaptionShowTheFileDecoded) {
+    StartView({{"かな漢字ｶﾅ", "kana kanji"}}, 1, {0}, GetParam());
+    ASSERT_FALSE(HasFatalFailure());
+    PressSpace();
+    ASSERT_TRUE(LastTextAt(kQuestionAt));
+    EXPECT_EQ(LastTextAt(kQuestionAt)->text, QStringLiteral("かな漢字ｶﾅ"));
+    EXPECT_EQ(LastTextAt(kAnswerAt)->text, QStringLiteral("kana kanji"));
+    EXPECT_EQ(m_frame->windowTitle(), QStringLiteral("かな漢字ｶﾅ kana kanji"));
+    Type("kana kanji");
+    PressEnter();
+    EXPECT_EQ(Record().m_bPlaying, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ViewEncodingTest,
+                         ::testing::Values(TextEncoding::Utf8, TextEncoding::Cp932),
+                         [](const auto& info) {
+                             return info.param == TextEncoding::Utf8 ? "Utf8" : "Cp932";
+                         });
+
 TEST_F(ViewGameTest, RankedGameEndsWithTheGradeAndTheRankingWithTheNewPlaceInYellow) {
     StartView({{"はい", "hai"}}, std::nullopt);
     ASSERT_FALSE(HasFatalFailure());

@@ -29,7 +29,7 @@ void EditorFixture::SetUp() {
     ASSERT_TRUE(m_folder->isValid());
     SetMessageBoxHandler([this](const QString& text, unsigned style) {
         m_messages.push_back({text, style});
-        return IDOK;
+        return (style & MB_YESNO) != 0 ? m_yesNoReply : IDOK;
     });
 }
 

@@ -1,0 +1,75 @@
+// Prints how long the question file check takes to open on a q.txt of a million lines, with
+// its list filled and painted: the check itself, then the whole window. Offscreen unless a
+// platform is named.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bench/editor/bench_timing.h"
+#include "dialogs/question_check_dlg.h"
+#include "engine/question_check.h"
+#include "engine/question_file.h"
+
+namespace {
+
+constexpr int kLines = 1000000;
+constexpr int kRuns = 5;
+
+// One pair in ten repeats an earlier one and one in ten has a full-width letter in its answer,
+// so the list holds a hundred thousand rows, with every line past the thousandth on top.
+void WriteQuestionFile(const std::filesystem::path& path, bool utf8) {
+    std::ofstream out(path, std::ios::binary);
+    const char* station = utf8 ? "東京駅" : "\x93\x8c\x8b\x9e\x89\x77";
+    const char* fullWidthA = utf8 ? "ａ" : "\x82\x81";
+    for (int pair = 0; pair < kLines / 2; ++pair) {
+        const int number = pair % 10 == 3 ? pair - 1 : pair;
+        out << station << ' ' << number << "\r\ntoukyou eki " << number
+            << (pair % 10 == 7 ? fullWidthA : "") << "\r\n";
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    const std::filesystem::path root = folder.path().toStdString();
+    const GamePaths paths{root / "q.txt", root / "info.ini"};
+    std::printf("q.txt of %d lines, 100,000 problems, %d runs each (median, best)\n", kLines,
+                kRuns);
+    for (const bool utf8 : {false, true}) {
+        WriteQuestionFile(paths.questions, utf8);
+        std::vector<double> checks;
+        std::vector<double> opens;
+        std::size_t problems = 0;
+        for (int run = 0; run < kRuns; ++run) {
+            const QuestionLoad load = LoadQuestionLines(paths.questions, kUnlimitedLines);
+            QElapsedTimer timer;
+            timer.start();
+            problems = CheckQuestionLines(load.lines).size();
+            checks.push_back(MillisecondsSince(timer));
+
+            timer.restart();
+            CQuestionCheckDlg dlg(nullptr, paths);
+            if (!ShowPainted(dlg)) {
+                return 1;
+            }
+            opens.push_back(MillisecondsSince(timer));
+        }
+        std::printf("%s, %zu rows\n", utf8 ? "UTF-8" : "code page 932", problems);
+        PrintMedianAndBest("checking the lines alone:", checks);
+        PrintMedianAndBest("opening the window, painted:", opens);
+    }
+    return 0;
+}

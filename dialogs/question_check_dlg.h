@@ -1,0 +1,31 @@
+// The check of the whole question file: a modal window listing, with their line numbers, the
+// pairs and lines that would trouble a game or its player.
+#pragma once
+
+#include <QDialog>
+
+#include "engine/typing_game.h"
+
+class QLabel;
+class QListView;
+class QPushButton;
+
+class CQuestionCheckDlg : public QDialog {
+    Q_OBJECT
+
+  public:
+    // Reads and checks the question file at once, so the window opens with its list filled.
+    explicit CQuestionCheckDlg(QWidget* parent = nullptr, const GamePaths& paths = {});
+
+    // Runs the dialog modally until it ends; returns IDOK.
+    int DoModal();
+
+  private:
+    void CreateControls();
+    void Fill(const GamePaths& paths);
+
+    // The controls, owned by the dialog as their parent.
+    QLabel* m_staticSummary = nullptr;
+    QListView* m_listProblems = nullptr;
+    QPushButton* m_btnClose = nullptr;
+};

@@ -1,0 +1,60 @@
+#include "engine/question_check.h"
+
+#include <functional>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/question_file.h"
+#include "engine/typeable_text.h"
+
+namespace {
+
+struct PairKey {
+    std::string_view question;
+    std::string_view answer;
+    bool operator==(const PairKey&) const = default;
+};
+
+struct PairKeyHash {
+    std::size_t operator()(const PairKey& key) const {
+        const std::hash<std::string_view> hash;
+        return hash(key.question) * 31 ^ hash(key.answer);
+    }
+};
+
+}  // namespace
+
+std::vector<QuestionProblem> CheckQuestionLines(const std::vector<std::string>& lines) {
+    std::vector<QuestionProblem> problems;
+    const std::size_t pairs = lines.size() / 2;
+    // The first question line of each distinct pair; views into lines, which outlive the map.
+    std::unordered_map<PairKey, std::size_t, PairKeyHash> firstCopy;
+    firstCopy.reserve(pairs);
+    for (std::size_t pair = 0; pair < pairs; ++pair) {
+        const std::string& question = lines[pair * 2];
+        const std::string& answer = lines[pair * 2 + 1];
+        const std::size_t questionLine = pair * 2 + 1;
+        if (question.empty()) {
+            problems.push_back({ProblemKind::EmptyQuestion, questionLine});
+        }
+        if (answer.empty()) {
+            problems.push_back({ProblemKind::EmptyAnswer, questionLine + 1});
+        }
+        const std::size_t untypeable = FindUntypeableByte(answer);
+        if (untypeable != std::string_view::npos) {
+            problems.push_back({ProblemKind::UntypeableAnswer, questionLine + 1, 0, untypeable});
+        }
+        const auto [found, inserted] = firstCopy.try_emplace({question, answer}, questionLine);
+        if (!inserted) {
+            problems.push_back({ProblemKind::DuplicatePair, questionLine, found->second});
+        }
+    }
+    if (lines.size() % 2 != 0) {
+        problems.push_back({ProblemKind::UnpairedLastLine, lines.size()});
+    }
+    if (lines.size() > kGameLineCapacity) {
+        problems.push_back({ProblemKind::BeyondGameLines, kGameLineCapacity + 1,
+                            lines.size() - kGameLineCapacity});
+    }
+    return problems;
+}

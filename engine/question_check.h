@@ -1,0 +1,28 @@
+// The check of a whole question file: every pair that would trouble a game or its player,
+// found from the lines as loaded, for the window that lists them.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+enum class ProblemKind {
+    EmptyQuestion,     // line: the question line
+    EmptyAnswer,       // line: the answer line
+    UntypeableAnswer,  // line: the answer line; offset: its first byte no key types
+    DuplicatePair,     // line: the question line; other: the question line of its first copy
+    UnpairedLastLine,  // line: the last line, which has no answer line
+    BeyondGameLines,   // line: the first line a game never reads; other: how many such lines
+};
+
+struct QuestionProblem {
+    ProblemKind kind;
+    std::size_t line;  // counted from 1, as an editor shows it
+    std::size_t other = 0;
+    std::size_t offset = 0;
+    bool operator==(const QuestionProblem&) const = default;
+};
+
+// In line order, with the lines past a game's reach given once, at the end. Every pair is
+// checked, those past that reach too, since the lines may be moved up later.
+std::vector<QuestionProblem> CheckQuestionLines(const std::vector<std::string>& lines);

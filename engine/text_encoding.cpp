@@ -1,0 +1,105 @@
+#include "engine/text_encoding.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/question_file.h"
+
+namespace {
+
+// The number of continuation bytes after a lead byte and the smallest code point the
+// sequence may carry; 0 continuation bytes for a byte that cannot lead.
+struct LeadByte {
+    int continuations;
+    std::uint32_t smallest;
+};
+
+LeadByte ClassifyLead(unsigned char byte) {
+    if (byte >= 0xC2 && byte <= 0xDF) {
+        return {1, 0x80};
+    }
+    if (byte >= 0xE0 && byte <= 0xEF) {
+        return {2, 0x800};
+    }
+    if (byte >= 0xF0 && byte <= 0xF4) {
+        return {3, 0x10000};
+    }
+    return {0, 0};
+}
+
+// Returns the length of the sequence at the start of bytes, or 0 when it is not well-formed.
+std::size_t SequenceLength(std::string_view bytes) {
+    const auto lead = static_cast<unsigned char>(bytes[0]);
+    if (lead < 0x80) {
+        return 1;
+    }
+    const LeadByte kind = ClassifyLead(lead);
+    if (kind.continuations == 0 || bytes.size() <= static_cast<std::size_t>(kind.continuations)) {
+        return 0;
+    }
+    std::uint32_t codePoint = lead & (0x3F >> kind.continuations);
+    for (int i = 1; i <= kind.continuations; ++i) {
+        const auto next = static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
+        if ((next & 0xC0) != 0x80) {
+            return 0;
+        }
+        codePoint = (codePoint << 6) | (next & 0x3F);
+    }
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    if (codePoint < kind.smallest || surrogate || codePoint > 0x10FFFF) {
+        return 0;
+    }
+    return static_cast<std::size_t>(kind.continuations) + 1;
+}
+
+// Whether the bytes are valid UTF-8, and whether they hold a multi-byte sequence.
+struct Utf8Scan {
+    bool valid = true;
+    bool multiByte = false;
+};
+
+Utf8Scan ScanUtf8(std::string_view bytes) {
+    Utf8Scan scan;
+    while (!bytes.empty()) {
+        // Runs of ASCII are the common case and need no decoding.
+        const auto ascii = std::find_if(bytes.begin(), bytes.end(), [](char c) {
+            return static_cast<unsigned char>(c) >= 0x80;
+        });
+        bytes.remove_prefix(static_cast<std::size_t>(ascii - bytes.begin()));
+        if (bytes.empty()) {
+            break;
+        }
+        const std::size_t length = SequenceLength(bytes);
+        if (length == 0) {
+            scan.valid = false;
+            return scan;
+        }
+        scan.multiByte = true;
+        bytes.remove_prefix(length);
+    }
+    return scan;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+    return ScanUtf8(bytes).valid;
+}
+
+TextEncoding TakeEncoding(std::vector<std::string>& lines) {
+    if (!lines.empty() && lines.front().starts_with(kUtf8ByteOrderMark)) {
+        lines.front().erase(0, kUtf8ByteOrderMark.size());
+        return TextEncoding::Utf8;
+    }
+    bool multiByte = false;
+    const std::size_t judged = std::min(lines.size(), kGameLineCapacity);
+    for (std::size_t i = 0; i < judged; ++i) {
+        const Utf8Scan scan = ScanUtf8(lines[i]);
+        if (!scan.valid) {
+            return TextEncoding::Cp932;
+        }
+        multiByte = multiByte || scan.multiByte;
+    }
+    return multiByte ? TextEncoding::Utf8 : TextEncoding::Cp932;
+}

@@ -1,0 +1,63 @@
+// The whole-file check: every kind of problem, found in line order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/question_check.h"
+#include "engine/question_file.h"
+
+// Found by the printer through the argument's own namespace.
+void PrintTo(const QuestionProblem& p, std::ostream* out) {
+    *out << "{kind " << static_cast<int>(p.kind) << ", line " << p.line << ", other " << p.other
+         << ", offset " << p.offset << "}";
+}
+
+namespace {
+
+using Problems = std::vector<QuestionProblem>;
+
+TEST(QuestionCheck, FindsEveryKindInLineOrder) {
+    const std::vector<std::string> lines = {
+        "q",    "a",             // 1-2: fine
+        "",     "b",             // 3: empty question
+        "c",    "",              // 6: empty answer
+        "d",    "to\x82\x60yo",  // 8: untypeable at byte 2
+        "q",    "a",             // 9: the pair of line 1 again
+        "q",    "other",         // same question, another answer: fine
+        "",     "",              // 13, 14: both empty
+        "e",    "x\ty",          // 16: a tab
+        "",     "b",             // 17: empty, and the pair of line 3 again
+        "last",                  // 19: no partner
+    };
+    EXPECT_EQ(CheckQuestionLines(lines), (Problems{{ProblemKind::EmptyQuestion, 3},
+                                                   {ProblemKind::EmptyAnswer, 6},
+                                                   {ProblemKind::UntypeableAnswer, 8, 0, 2},
+                                                   {ProblemKind::DuplicatePair, 9, 1},
+                                                   {ProblemKind::EmptyQuestion, 13},
+                                                   {ProblemKind::EmptyAnswer, 14},
+                                                   {ProblemKind::UntypeableAnswer, 16, 0, 1},
+                                                   {ProblemKind::EmptyQuestion, 17},
+                                                   {ProblemKind::DuplicatePair, 17, 3},
+                                                   {ProblemKind::UnpairedLastLine, 19}}));
+}
+
+TEST(QuestionCheck, WholePairsOfTypeableAnswersHaveNoProblem) {
+    EXPECT_TRUE(CheckQuestionLines({"東京", "toukyou", "q", " a b "}).empty());
+    EXPECT_TRUE(CheckQuestionLines({}).empty());
+}
+
+// Lines past the game's reach are named once; the pairs there are still checked.
+TEST(QuestionCheck, LinesPastAGamesReachAreOneProblemAtTheEnd) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 1004; ++i) {
+        lines.push_back(std::to_string(i));
+    }
+    lines[1003].clear();
+    lines.push_back("odd");
+    EXPECT_EQ(CheckQuestionLines(lines), (Problems{{ProblemKind::EmptyAnswer, 1004},
+                                                   {ProblemKind::UnpairedLastLine, 1005},
+                                                   {ProblemKind::BeyondGameLines, 1001, 5}}));
+}
+
+}  // namespace
