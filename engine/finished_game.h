@@ -4,9 +4,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "engine/text_encoding.h"
 
 // The character that stands for Enter among the due characters: every answer ends with it.
 inline constexpr unsigned char kEnterCharacter = '\n';
@@ -33,8 +36,13 @@ struct KeyCounts {
     void Clear();
 };
 
+// A line may be as long as a whole question file; the history keeps its beginning, which is
+// what a list shows, so that a game of long lines is not copied and stored line by line.
+inline constexpr std::size_t kStoredLineBytes = 1024;
+
 struct QuestionTime {
-    // The pair as the question file holds it, in code page 932.
+    // The pair as the question file holds it, in the game's encoding, each line cut to at most
+    // kStoredLineBytes on a whole character.
     std::string question;
     std::string answer;
     float seconds = 0.0f;
@@ -57,6 +65,8 @@ struct FinishedGame {
     std::int32_t grade = 0;
     std::string mode = kStrictMode;
     bool practice = false;
+    // That of the question file the game was played from.
+    TextEncoding encoding = TextEncoding::Cp932;
     KeyCounts keys;
     std::vector<QuestionTime> questionTimes;
 };

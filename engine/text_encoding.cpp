@@ -103,3 +103,24 @@ TextEncoding TakeEncoding(std::vector<std::string>& lines) {
     }
     return multiByte ? TextEncoding::Utf8 : TextEncoding::Cp932;
 }
+
+std::string_view WholeCharacterPrefix(std::string_view bytes, TextEncoding encoding,
+                                      std::size_t maxBytes) {
+    if (bytes.size() <= maxBytes) {
+        return bytes;
+    }
+    std::size_t end = 0;
+    if (encoding == TextEncoding::Utf8) {
+        end = maxBytes;
+        while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) {
+            --end;
+        }
+    } else {
+        // A trail byte can look like a lead byte, so the characters are counted from the start.
+        for (std::size_t next = 0; next <= maxBytes;) {
+            end = next;
+            next += IsCp932LeadByte(static_cast<unsigned char>(bytes[next])) ? 2 : 1;
+        }
+    }
+    return bytes.substr(0, end);
+}

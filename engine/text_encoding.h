@@ -2,6 +2,7 @@
 // they are and only the front end decodes them, so the engine needs no converter.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,15 @@
 enum class TextEncoding { Cp932, Utf8 };
 
 inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// The first byte of a two-byte character of code page 932.
+constexpr bool IsCp932LeadByte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// At most maxBytes of the text, ending on a whole character of the encoding.
+std::string_view WholeCharacterPrefix(std::string_view bytes, TextEncoding encoding,
+                                      std::size_t maxBytes);
 
 // True when the bytes are well-formed UTF-8: shortest forms only, no surrogates, nothing past
 // U+10FFFF.

@@ -208,10 +208,13 @@ void CTypingGame::FillFinishedGame(const ScoreSheet& sheet) {
     finished.practice = m_bPractice;
     finished.grade = sheet.bRanked && !m_bPractice ? sheet.nGrade : 0;
     finished.mode = ModeName(m_options.mode);
+    finished.encoding = m_encoding;
     for (std::size_t question = 0; question < m_askedLines.size(); ++question) {
         const auto line = static_cast<std::size_t>(m_askedLines[question]);
-        finished.questionTimes[question].question = m_record.m_pszLines[line];
-        finished.questionTimes[question].answer = m_record.m_pszLines[line + 1];
+        finished.questionTimes[question].question =
+            WholeCharacterPrefix(m_record.m_pszLines[line], m_encoding, kStoredLineBytes);
+        finished.questionTimes[question].answer =
+            WholeCharacterPrefix(m_record.m_pszLines[line + 1], m_encoding, kStoredLineBytes);
     }
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "engine/text_encoding.h"
+
 namespace {
 
 struct Cp932Code {
@@ -22,10 +24,6 @@ constexpr int kLeadRows = kLowLeadRows + (0xFC - 0xE0 + 1);
 static_assert(std::size(kCp932PairTable) == kLeadRows * kTrailCount);
 
 constexpr char16_t kReplacement = 0xFFFD;
-
-bool IsLead(unsigned char byte) {
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
-}
 
 // The character of a lead and trail byte, or 0 when the pair has none.
 char16_t DecodePair(unsigned char lead, unsigned char trail) {
@@ -60,7 +58,7 @@ QString Cp932ToUnicode(std::string_view bytes) {
             *out++ = byte;
         } else if (byte >= 0xA1 && byte <= 0xDF) {
             *out++ = static_cast<char16_t>(0xFF61 + byte - 0xA1);
-        } else if (!IsLead(byte) || i == size) {
+        } else if (!IsCp932LeadByte(byte) || i == size) {
             *out++ = kReplacement;
         } else {
             const unsigned char trail = static_cast<unsigned char>(bytes[i]);

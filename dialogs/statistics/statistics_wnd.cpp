@@ -16,6 +16,7 @@
 #include "engine/finished_game.h"
 #include "engine/history/utc_time.h"
 #include "platform/cp932_codec.h"
+#include "platform/text_codec.h"
 
 namespace {
 
@@ -149,11 +150,11 @@ void CStatisticsWnd::ShowStatistics(const HistoryStatistics& statistics) {
     }
     m_pSlowest->clear();
     for (const SlowQuestion& question : statistics.slowest) {
-        m_pSlowest->addTopLevelItem(
-            new QTreeWidgetItem({Cp932ToUnicode(question.question) + QStringLiteral("  ") +
-                                     Cp932ToUnicode(question.answer),
-                                 QStringLiteral("%1 秒").arg(question.seconds, 0, 'f', 1),
-                                 QStringLiteral("%1 回").arg(question.asked)}));
+        m_pSlowest->addTopLevelItem(new QTreeWidgetItem(
+            {DecodeText(question.question, question.encoding) + QStringLiteral("  ") +
+                 DecodeText(question.answer, question.encoding),
+             QStringLiteral("%1 秒").arg(question.seconds, 0, 'f', 1),
+             QStringLiteral("%1 回").arg(question.asked)}));
     }
 }
 

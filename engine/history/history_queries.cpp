@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "engine/history/history_schema.h"
 #include "engine/history/history_store.h"
 #include "engine/history/sqlite_statement.h"
 
@@ -35,13 +36,15 @@ bool ReadConfusions(sqlite3* db, std::string_view since, std::vector<Confusion>&
 
 bool ReadSlowest(sqlite3* db, std::string_view since, std::vector<SlowQuestion>& slowest) {
     CSqliteStatement rows(db,
-                          "SELECT question, answer, sum(seconds) / sum(asked) AS s, sum(asked)"
-                          " FROM day_questions WHERE day >= substr(?1, 1, 10)"
-                          " GROUP BY question, answer ORDER BY s DESC, answer LIMIT ?2");
+                          "SELECT question, answer, sum(seconds) / sum(asked) AS s, sum(asked),"
+                          " encoding FROM day_questions WHERE day >= substr(?1, 1, 10)"
+                          " GROUP BY encoding, question, answer ORDER BY s DESC, answer"
+                          " LIMIT ?2");
     rows.Bind(1, since);
     rows.Bind(2, std::int64_t{kListedSlowQuestions});
     return rows.ForEachRow([&slowest](const CSqliteStatement& row) {
-        slowest.push_back({row.Text(0), row.Text(1), row.Real(2), row.Int(3)});
+        slowest.push_back(
+            {row.Text(0), row.Text(1), StoredEncoding(row.Text(4)), row.Real(2), row.Int(3)});
     });
 }
 

@@ -5,7 +5,7 @@
 namespace {
 
 // Keys are the bytes of the question file's code page, Enter being 10. Question and answer
-// lines stay in code page 932, as blobs, because they are not UTF-8.
+// lines stay as the question file held them, as blobs, beside the name of its encoding.
 constexpr std::string_view kGames = R"sql(
 CREATE TABLE games (
     id INTEGER PRIMARY KEY,
@@ -42,6 +42,7 @@ CREATE TABLE game_questions (
     answer BLOB NOT NULL,
     seconds REAL NOT NULL,
     misses INTEGER NOT NULL,
+    encoding TEXT NOT NULL DEFAULT 'cp932',
     PRIMARY KEY (game_id, position)
 ) WITHOUT ROWID;
 )sql";
@@ -69,19 +70,22 @@ CREATE TABLE day_confusions (
 ) WITHOUT ROWID;
 CREATE TABLE day_questions (
     day TEXT NOT NULL,
+    encoding TEXT NOT NULL,
     question BLOB NOT NULL,
     answer BLOB NOT NULL,
     seconds REAL NOT NULL,
     asked INTEGER NOT NULL,
-    PRIMARY KEY (day, question, answer)
+    PRIMARY KEY (day, encoding, question, answer)
 ) WITHOUT ROWID;
 )sql";
 
-// Version 1 knew neither judging modes nor practice games, so all its games were strict and
-// usual. It kept the per-game counts only, from which the day sums are made.
+// Version 1 knew neither judging modes, practice games nor UTF-8 question files, so all its
+// games were strict and usual, on code page 932. It kept the per-game counts only, from which
+// the day sums are made.
 constexpr std::string_view kVersion1Columns = R"sql(
 ALTER TABLE games ADD COLUMN mode TEXT NOT NULL DEFAULT 'strict';
 ALTER TABLE games ADD COLUMN practice INTEGER NOT NULL DEFAULT 0;
+ALTER TABLE game_questions ADD COLUMN encoding TEXT NOT NULL DEFAULT 'cp932';
 DROP INDEX IF EXISTS games_by_start;
 )sql";
 
@@ -93,11 +97,21 @@ INSERT INTO day_confusions
     SELECT substr(g.started_at, 1, 10), c.due, c.typed, sum(c.count)
     FROM games g JOIN game_confusions c ON c.game_id = g.id GROUP BY 1, 2, 3;
 INSERT INTO day_questions
-    SELECT substr(g.started_at, 1, 10), q.question, q.answer, sum(q.seconds), count(*)
-    FROM games g JOIN game_questions q ON q.game_id = g.id GROUP BY 1, 2, 3;
+    SELECT substr(g.started_at, 1, 10), q.encoding, q.question, q.answer, sum(q.seconds),
+        count(*)
+    FROM games g JOIN game_questions q ON q.game_id = g.id GROUP BY 1, 2, 3, 4;
 )sql";
 
 }  // namespace
+
+std::string_view StoredEncodingName(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8 ? "utf-8" : "cp932";
+}
+
+TextEncoding StoredEncoding(std::string_view name) {
+    return name == StoredEncodingName(TextEncoding::Utf8) ? TextEncoding::Utf8
+                                                          : TextEncoding::Cp932;
+}
 
 const std::string& HistorySchemaSql() {
     static const std::string sql =

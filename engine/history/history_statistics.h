@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/text_encoding.h"
+
 // One game, or the average of the games of one step when there are too many to show.
 struct TrendPoint {
     // Seconds since the epoch, UTC; of the step's first game.
@@ -26,9 +28,10 @@ struct Confusion {
 };
 
 struct SlowQuestion {
-    // Code page 932, as the question file holds them.
+    // As the question file held them, in its encoding.
     std::string question;
     std::string answer;
+    TextEncoding encoding = TextEncoding::Cp932;
     double seconds = 0.0;
     std::int64_t asked = 0;
 };

@@ -21,29 +21,42 @@ struct FileFacts {
     std::int64_t objects = 0;
 };
 
-std::int64_t ReadNumber(sqlite3* db, std::string_view sql, int& error) {
-    CSqliteStatement statement(db, sql);
-    if (!statement.Valid()) {
-        error = statement.Error();
-        return 0;
-    }
-    if (!statement.Step()) {
-        error = statement.Error();
-        return 0;
-    }
-    return statement.Int(0);
-}
-
+// One statement, so one read transaction: read one by one, the facts could straddle another
+// process's creation of the file and describe a file that never was.
 FileFacts ReadFacts(sqlite3* db) {
     FileFacts facts;
-    facts.applicationId = ReadNumber(db, "PRAGMA application_id", facts.error);
-    if (facts.error == SQLITE_OK) {
-        facts.version = ReadNumber(db, "PRAGMA user_version", facts.error);
+    CSqliteStatement statement(db,
+                               "SELECT (SELECT application_id FROM pragma_application_id),"
+                               " (SELECT user_version FROM pragma_user_version),"
+                               " (SELECT count(*) FROM sqlite_schema)");
+    if (!statement.Valid() || !statement.Step()) {
+        facts.error = statement.Error();
+        return facts;
     }
-    if (facts.error == SQLITE_OK) {
-        facts.objects = ReadNumber(db, "SELECT count(*) FROM sqlite_schema", facts.error);
-    }
+    facts.applicationId = statement.Int(0);
+    facts.version = statement.Int(1);
+    facts.objects = statement.Int(2);
     return facts;
+}
+
+// The switch of a new file to WAL needs the file to itself and, unlike a transaction, does not
+// wait for another process that holds it, so it is tried again until the busy timeout is
+// spent. Each statement is finished before the next try and before the first transaction,
+// which could not commit with it still running.
+int SwitchToWal(sqlite3* db) {
+    constexpr int kRetryMs = 10;
+    int error = SQLITE_OK;
+    for (int waited = 0;; waited += kRetryMs) {
+        CSqliteStatement journal(db, "PRAGMA journal_mode = WAL");
+        if (journal.Step()) {
+            return journal.Text(0) == "wal" ? SQLITE_OK : SQLITE_CANTOPEN;
+        }
+        error = journal.Error();
+        if ((error & 0xff) != SQLITE_BUSY || waited >= kHistoryBusyTimeoutMs) {
+            return error;
+        }
+        sqlite3_sleep(kRetryMs);
+    }
 }
 
 bool IsEmpty(const FileFacts& facts) {
@@ -87,7 +100,7 @@ struct CHistoryStore::Statements {
                     " VALUES (?1, ?2, ?3, ?4)"),
           question(db,
                    "INSERT INTO game_questions (game_id, position, question, answer, seconds,"
-                   " misses) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+                   " misses, encoding) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"),
           dayKey(db,
                  "INSERT INTO day_keys VALUES (substr(?1, 1, 10), ?2, ?3, ?4)"
                  " ON CONFLICT (day, key) DO UPDATE SET due = due + excluded.due,"
@@ -97,8 +110,8 @@ struct CHistoryStore::Statements {
               "INSERT INTO day_confusions VALUES (substr(?1, 1, 10), ?2, ?3, ?4)"
               " ON CONFLICT (day, due, typed) DO UPDATE SET count = count + excluded.count"),
           dayQuestion(db,
-                      "INSERT INTO day_questions VALUES (substr(?1, 1, 10), ?2, ?3, ?4, 1)"
-                      " ON CONFLICT (day, question, answer) DO UPDATE"
+                      "INSERT INTO day_questions VALUES (substr(?1, 1, 10), ?2, ?3, ?4, ?5, 1)"
+                      " ON CONFLICT (day, encoding, question, answer) DO UPDATE"
                       " SET seconds = seconds + excluded.seconds, asked = asked + 1") {}
 
     bool Valid() const {
@@ -137,7 +150,9 @@ CHistoryStore::~CHistoryStore() {
 }
 
 HistoryState CHistoryStore::Open() {
-    if (m_state == HistoryState::Closed) {
+    // A file that could not be opened may be opened later: the folder made writable, or the
+    // process that held the file past the busy timeout gone. The other states are the file's own.
+    if (m_state == HistoryState::Closed || m_state == HistoryState::CannotOpen) {
         m_state = Connect();
         if (m_state != HistoryState::Ready) {
             m_pStatements.reset();
@@ -166,12 +181,8 @@ HistoryState CHistoryStore::Connect() {
 }
 
 HistoryState CHistoryStore::Prepare() {
-    {
-        // Finished before the transaction, which could not commit with it still running.
-        CSqliteStatement journal(m_pDb, "PRAGMA journal_mode = WAL");
-        if (!journal.Step() || journal.Text(0) != "wal") {
-            return StateOfError(journal.Error());
-        }
+    if (const int error = SwitchToWal(m_pDb); error != SQLITE_OK) {
+        return StateOfError(error);
     }
     // One commit a game is a human-scale rate, so the sync on every commit costs nothing
     // noticeable; with it a game the player saw finish survives a power cut too.
@@ -274,13 +285,14 @@ bool CHistoryStore::InsertGame(const FinishedGame& game) {
         }
     }
     std::int64_t position = 0;
+    const std::string_view encoding = StoredEncodingName(game.encoding);
     for (const QuestionTime& time : game.questionTimes) {
         const auto seconds = static_cast<double>(time.seconds);
         const Blob question{time.question};
         const Blob answer{time.answer};
         if (!InsertRow(insert.question, id, position++, question, answer, seconds,
-                       std::int64_t{time.misses}) ||
-            !InsertRow(insert.dayQuestion, day, question, answer, seconds)) {
+                       std::int64_t{time.misses}, encoding) ||
+            !InsertRow(insert.dayQuestion, day, encoding, question, answer, seconds)) {
             return false;
         }
     }

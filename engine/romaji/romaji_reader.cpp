@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/romaji/kana_table.h"
+#include "engine/text_encoding.h"
 
 namespace {
 
@@ -12,13 +13,6 @@ bool IsWordCharacter(char c) {
 
 bool IsLowerCaseWord(std::string_view word) {
     return std::none_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
-}
-
-// The first byte of a two-byte character of code page 932. Its second byte can be a letter,
-// which must not start a word.
-bool IsLeadByte(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
 }
 
 bool IsSmallKanaSpelling(std::string_view spelling) {
@@ -91,7 +85,10 @@ std::vector<AnswerPiece> ReadAnswerLine(std::string_view answer) {
     std::size_t at = 0;
     while (at < line.size()) {
         if (!IsWordCharacter(line[at])) {
-            at += IsLeadByte(line[at]) && at + 1 < line.size() ? 2 : 1;
+            // The second byte of a two-byte character can be a letter, which must not start
+            // a word.
+            const bool pair = IsCp932LeadByte(static_cast<unsigned char>(line[at]));
+            at += pair && at + 1 < line.size() ? 2 : 1;
             continue;
         }
         std::size_t end = at;

@@ -196,6 +196,35 @@ TEST_F(FinishedGameTest, PracticeDrawsPairsByTheirWeights) {
     EXPECT_EQ(frontEnd.questionsShown, (Texts{"0:q0", "2:q1", "2:q1", "4:q2"}));
 }
 
+TEST_F(FinishedGameTest, PracticeNeverDrawsAPairNoKeyTypes) {
+    // The middle answer is full-width, so the weights are those of the outer pairs, 1 and 4.
+    WriteQuestions("q0\r\naa\r\nq1\r\n\x82\x9A\x82\x9A\r\nq2\r\nzz\r\n");
+    WriteSettings("[QUESTION]\r\nMAX_Q=3\r\n");
+    MakeGame(std::vector<std::uint32_t>{5, 1, 4});
+    game->OnPracticeStart("z");
+    Keys("aa\nzz\nzz\n");
+    EXPECT_EQ(frontEnd.questionsShown, (Texts{"0:q0", "4:q2", "4:q2"}));
+}
+
+TEST_F(FinishedGameTest, QuestionTimesKeepTheFilesEncodingAndTheBeginningOfLongLines) {
+    std::string longQuestion;
+    for (int i = 0; i < 400; ++i) {
+        longQuestion += "東";
+    }
+    WriteQuestions(longQuestion + "\r\nab\r\n");
+    WriteSettings("[QUESTION]\r\nMAX_Q=1\r\n");
+    MakeGame(std::vector<std::uint32_t>{0});
+    KeyDown(VK_SPACE);
+    Keys("ab\n");
+    ASSERT_EQ(sink.games.size(), 1u);
+    const FinishedGame& finished = sink.games[0];
+    EXPECT_EQ(finished.encoding, TextEncoding::Utf8);
+    ASSERT_EQ(finished.questionTimes.size(), 1u);
+    // 341 whole characters of three bytes; the next one would pass the limit.
+    EXPECT_EQ(finished.questionTimes[0].question, longQuestion.substr(0, 1023));
+    EXPECT_EQ(finished.questionTimes[0].answer, "ab");
+}
+
 struct WeightCase {
     const char* name;
     std::vector<std::string> lines;

@@ -96,4 +96,33 @@ INSTANTIATE_TEST_SUITE_P(
                     Utf8Case{"AsciiInsteadOfContinuation", "\xE6x\xB1", false}),
     [](const testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
 
+struct PrefixCase {
+    const char* name;
+    std::string bytes;
+    TextEncoding encoding;
+    std::size_t maxBytes;
+    std::string prefix;
+};
+
+class WholeCharacters : public testing::TestWithParam<PrefixCase> {};
+
+TEST_P(WholeCharacters, CutNeverSplitsACharacter) {
+    EXPECT_EQ(WholeCharacterPrefix(GetParam().bytes, GetParam().encoding, GetParam().maxBytes),
+              GetParam().prefix);
+}
+
+// "東京" in code page 932 is 93 8C 8B 9E; 0x8C and 0x9E are also lead bytes, so only counting
+// from the start tells a trail byte from a lead.
+INSTANTIATE_TEST_SUITE_P(
+    Cuts, WholeCharacters,
+    testing::Values(
+        PrefixCase{"ShortTextIsWhole", "ab", TextEncoding::Cp932, 2, "ab"},
+        PrefixCase{"Cp932CutInAPair", "\x93\x8C\x8B\x9E", TextEncoding::Cp932, 3, "\x93\x8C"},
+        PrefixCase{"Cp932TrailThatLooksLikeALead", "a\x93\x8C\x8B\x9E", TextEncoding::Cp932, 4,
+                   "a\x93\x8C"},
+        PrefixCase{"Cp932OnAPairBoundary", "\x93\x8C\x8B\x9E", TextEncoding::Cp932, 2, "\x93\x8C"},
+        PrefixCase{"Utf8CutInASequence", "a東京", TextEncoding::Utf8, 6, "a東"},
+        PrefixCase{"Utf8NothingWholeFits", "東", TextEncoding::Utf8, 2, ""}),
+    [](const testing::TestParamInfo<PrefixCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

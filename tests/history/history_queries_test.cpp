@@ -127,6 +127,24 @@ TEST_F(HistoryQueries, ListsStopAtTen) {
     EXPECT_EQ(statistics->slowest[0].answer, "o");
 }
 
+TEST_F(HistoryQueries, TheSameBytesInTwoEncodingsAreTwoQuestions) {
+    // The UTF-8 of "日" is other characters in code page 932.
+    FinishedGame utf8 = MakeGame("2026-12-20T12:00:00Z", 10, 0, 10.0f);
+    utf8.encoding = TextEncoding::Utf8;
+    utf8.questionTimes = {{"\xE6\x97\xA5", "nichi", 6.0f, 0}};
+    FinishedGame cp932 = MakeGame("2026-12-20T13:00:00Z", 10, 0, 10.0f);
+    cp932.questionTimes = {{"\xE6\x97\xA5", "nichi", 2.0f, 0}};
+    Store(utf8);
+    Store(cp932);
+    const auto statistics = store.ReadStatistics("2026-12-01T00:00:00Z");
+    ASSERT_TRUE(statistics);
+    ASSERT_EQ(statistics->slowest.size(), 2u);
+    EXPECT_EQ(statistics->slowest[0].encoding, TextEncoding::Utf8);
+    EXPECT_EQ(statistics->slowest[0].seconds, 6.0);
+    EXPECT_EQ(statistics->slowest[1].encoding, TextEncoding::Cp932);
+    EXPECT_EQ(statistics->slowest[1].asked, 1);
+}
+
 struct KeyHistory {
     unsigned char key;
     int hits;

@@ -92,6 +92,7 @@ TEST_F(HistoryStore, VersionOneIsMigratedWithItsGames) {
         INSERT INTO games VALUES (1, '2026-01-02T03:04:05Z', 50.0, 20, 250, 5, 98.04, 300.0,
             4000, 'A');
         INSERT INTO game_keys VALUES (1, 97, 40, 5);
+        INSERT INTO game_questions VALUES (1, 0, X'93FA967B', 'nihon', 300.0, 1);
         PRAGMA application_id = 1464095307;
         PRAGMA user_version = 1;
     )sql"));
@@ -101,7 +102,13 @@ TEST_F(HistoryStore, VersionOneIsMigratedWithItsGames) {
     EXPECT_EQ(QueryRows(file, "SELECT id, started_at, grade, mode, practice FROM games"),
               (Rows{"1|2026-01-02T03:04:05Z|A|strict|0", "2|2026-02-01T00:00:00Z|NULL|strict|0"}));
     EXPECT_EQ(QueryRows(file, "PRAGMA user_version"), Rows{std::to_string(kHistorySchemaVersion)});
-    EXPECT_EQ(store.ReadStatistics("2026-01-01T00:00:00Z")->keys['a'].due, 40);
+    const auto statistics = store.ReadStatistics("2026-01-01T00:00:00Z");
+    ASSERT_TRUE(statistics);
+    EXPECT_EQ(statistics->keys['a'].due, 40);
+    // The old game's question, the slowest, read in the only encoding version 1 knew.
+    ASSERT_FALSE(statistics->slowest.empty());
+    EXPECT_EQ(statistics->slowest[0].question, "\x93\xfa\x96\x7b");
+    EXPECT_EQ(statistics->slowest[0].encoding, TextEncoding::Cp932);
 }
 
 // A file the store must neither write to nor take over: each case makes one in the folder.
@@ -176,6 +183,10 @@ TEST_F(HistoryStore, FolderInPlaceOfTheFileCannotBeOpened) {
     CHistoryStore store(file);
     EXPECT_EQ(store.Open(), HistoryState::CannotOpen);
     EXPECT_FALSE(store.Store(MakeGame("2026-12-22T00:00:00Z", 5, 0, 3.0f)));
+    // Once the way is clear, the next game is stored by the same store.
+    std::filesystem::remove(file);
+    EXPECT_TRUE(store.Store(MakeGame("2026-12-22T00:01:00Z", 5, 0, 3.0f)));
+    EXPECT_EQ(store.GameCount(), 1);
 }
 
 TEST_F(HistoryStore, FileOfTheCurrentVersionIsUsedAsItIs) {

@@ -114,6 +114,14 @@ TEST_F(StatisticsWindow, ListsNameConfusionsAndSlowQuestions) {
     ASSERT_EQ(slowest.topLevelItemCount(), 2);
     EXPECT_EQ(slowest.topLevelItem(0)->text(0), QStringLiteral("日本  nihon"));
     EXPECT_EQ(slowest.topLevelItem(0)->text(1), QStringLiteral("6.3 秒"));
+
+    // A game from a UTF-8 file lists its question decoded as UTF-8.
+    FinishedGame utf8 = MakeGame("2026-12-21T13:00:00Z", 100, 0, 60.0f);
+    utf8.encoding = TextEncoding::Utf8;
+    utf8.questionTimes = {{"東京", "toukyou", 9.0f, 0}};
+    ASSERT_TRUE(store.Store(utf8));
+    window->Refresh();
+    EXPECT_EQ(slowest.topLevelItem(0)->text(0), QStringLiteral("東京  toukyou"));
 }
 
 TEST_F(StatisticsWindow, RefreshShowsAGameStoredMeanwhile) {
