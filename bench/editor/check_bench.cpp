@@ -5,15 +5,13 @@
 #include <QElapsedTimer>
 #include <QListView>
 #include <QTemporaryDir>
-#include <QTest>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "bench/editor/bench_timing.h"
+#include "bench/support/window_timing.h"
 #include "dialogs/question_check_dlg.h"
 #include "engine/question_check.h"
 #include "engine/question_file.h"
@@ -39,9 +37,7 @@ void WriteQuestionFile(const std::filesystem::path& path, bool utf8) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
+    UseOffscreenUnlessNamed();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     const std::filesystem::path root = folder.path().toStdString();

@@ -11,12 +11,11 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "bench/editor/bench_timing.h"
+#include "bench/support/window_timing.h"
 #include "dialogs/line_list_box.h"
 #include "dialogs/question_add_dlg.h"
 #include "engine/question_file.h"
@@ -38,9 +37,7 @@ void WriteQuestionFile(const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
+    UseOffscreenUnlessNamed();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     const std::filesystem::path root = folder.path().toStdString();

@@ -4,13 +4,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTest>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "bench/history/generated_history.h"
+#include "bench/support/window_timing.h"
 #include "dialogs/statistics/statistics_wnd.h"
 #include "engine/history/history_schema.h"
 
@@ -18,11 +17,6 @@ namespace {
 
 constexpr int kGames = 100000;
 constexpr int kRuns = 7;
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Each run opens the file afresh, as the first opening in a run of the program does.
 bool MeasureOpening(const std::filesystem::path& file, const char* what, std::time_t now) {
@@ -32,13 +26,10 @@ bool MeasureOpening(const std::filesystem::path& file, const char* what, std::ti
         timer.start();
         CHistoryStore store(file);
         CStatisticsWnd window(store, nullptr, [now] { return now; });
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window)) {
-            std::fprintf(stderr, "the window never appeared\n");
+        if (!ShowPainted(window)) {
             return false;
         }
-        window.repaint();
-        opens.push_back(timer.nsecsElapsed() / 1e6);
+        opens.push_back(MillisecondsSince(timer));
         if (!window.Message().isEmpty()) {
             std::fprintf(stderr, "the history was not read\n");
             return false;
@@ -52,9 +43,7 @@ bool MeasureOpening(const std::filesystem::path& file, const char* what, std::ti
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    }
+    UseOffscreenUnlessNamed();
     QApplication app(argc, argv);
     QTemporaryDir folder;
     const std::filesystem::path file =

@@ -9,31 +9,18 @@
 #include <limits>
 
 #include "engine/key_message.h"
-#include "engine/message_box_style.h"
 #include "engine/typing_game.h"
+#include "tests/support/silent_front_end.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-class EndCountingFrontEnd : public IGameFrontEnd {
+class EndCountingFrontEnd : public SilentFrontEnd {
   public:
-    void DrawTransition() override {}
-    void DrawQuestion() override {}
-    void DrawClock() override {}
-    void DrawTyped(const std::string&, bool) override {}
-    void DrawAnswer(const std::string&) override {}
     void ShowResult(const ScoreSheet& sheet) override {
         ++results;
         questions = sheet.nQuestions;
     }
-    void DrawRanking(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                     std::int32_t) override {}
-    void ReportRankingNotStored(ProfileWrite) override {}
-    int ShowMessageBox(std::string_view, unsigned) override { return IDOK; }
-    void Beep(int, int) override {}
-    void SetClockTimer() override {}
-    void KillClockTimer() override {}
-    bool IsShiftDown() const override { return false; }
     void SendStartCommand() override { game->OnTypingStart(); }
 
     CTypingGame* game = nullptr;

@@ -1,4 +1,5 @@
-// The timing helpers the editor's benchmarks share.
+// The helpers the benchmarks of windows share: offscreen unless a platform is named, and the
+// time a window takes until it is painted.
 #pragma once
 
 #include <QElapsedTimer>
@@ -6,7 +7,14 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
+
+inline void UseOffscreenUnlessNamed() {
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    }
+}
 
 inline double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
