@@ -26,5 +26,5 @@ QVariant LineListModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) {
         return {};
     }
-    return DecodeText(Line(index.row()), m_encoding);
+    return DecodePrefix(Line(index.row()), m_encoding, kListedLineChars);
 }

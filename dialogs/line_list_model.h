@@ -3,10 +3,15 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "engine/text_encoding.h"
+
+// A row clips its line at the list's right edge, so no more than a beginning is ever seen;
+// laying out a line of many megabytes to draw it would hold the window for seconds.
+inline constexpr std::size_t kListedLineChars = 1024;
 
 class LineListModel : public QAbstractListModel {
     Q_OBJECT

@@ -87,6 +87,14 @@ TEST_F(EditorLoad, MissingFileSaysNothingAndTheFirstAddCreatesIt) {
     EXPECT_TRUE(Button("IDC_ADD_BUTTON").isEnabled());
 }
 
+TEST_F(EditorLoad, LongLineIsListedByItsBeginning) {
+    WriteQuestions(std::string(20 << 20, 'x') + "\r\na\r\n");
+    Open();
+    ASSERT_EQ(QuestionList().GetCount(), 1);
+    EXPECT_EQ(QuestionList().GetText(0), QString(1024, 'x'));
+    EXPECT_EQ(AnswerList().GetText(0), QStringLiteral("a"));
+}
+
 class EditorSelection : public EditorFixture {
   protected:
     void SetUp() override {
