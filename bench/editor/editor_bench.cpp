@@ -1,6 +1,6 @@
 // Prints how long the question editor takes to open on a q.txt of a million lines, how long
 // one frame of scrolling its question list takes, and how long one Add takes on a file that is
-// slow to read whole.
+// slow to read whole, and how long it takes to open on a line of 20 MiB.
 // Offscreen unless a platform is named.
 #include <QApplication>
 #include <QElapsedTimer>
@@ -130,5 +130,26 @@ int main(int argc, char** argv) {
     }
     std::printf("  the append reading it whole:   %8.2f ms %8.2f ms\n", Median(blind),
                 *std::max_element(blind.begin(), blind.end()));
+
+    // A pair whose question is one line of 20 MiB: the list lays out only its beginning.
+    const GamePaths longLine{root / "long" / "q.txt", root / "long" / "info.ini"};
+    std::filesystem::create_directory(root / "long");
+    {
+        std::ofstream out(longLine.questions, std::ios::binary);
+        out << std::string(20 << 20, 'x') << "\r\na\r\n";
+    }
+    std::vector<double> longOpens;
+    for (int run = 0; run < kOpenRuns; ++run) {
+        timer.start();
+        CQuestionAddDlg dlg(nullptr, longLine);
+        if (!ShowPainted(dlg)) {
+            return 1;
+        }
+        longOpens.push_back(MillisecondsSince(timer));
+    }
+    std::printf(
+        "opening the editor on a pair with a 20 MiB question line (%d runs, median, best)\n",
+        kOpenRuns);
+    PrintMedianAndBest("opening the dialog, painted:", longOpens);
     return 0;
 }
