@@ -108,8 +108,8 @@ struct NumberProbe {
     int max;
 };
 
-std::optional<NumberProbe> ParseNumberProbe(const QString& spec) {
-    const QStringList parts = spec.split(':');
+std::optional<NumberProbe> ParseNumberProbe(const QString& argument) {
+    const QStringList parts = argument.split(':');
     if (parts.size() != 6) {
         return std::nullopt;
     }
