@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <thread>
 
+#include "engine/regular_file.h"
+
 namespace {
 
 int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
@@ -53,19 +55,18 @@ bool CloseFile(int fd) {
 
 ReadStatus ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes,
                            std::string& bytes) {
-    // Without O_NONBLOCK the open of a FIFO waits for a writer that may never come.
-    const int fd = OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
-        return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+    const OpenedFile opened = OpenRegularFile(path, O_RDONLY | O_NOCTTY);
+    if (opened.outcome != OpenOutcome::Opened) {
+        return opened.outcome == OpenOutcome::Missing ? ReadStatus::Missing : ReadStatus::Failed;
     }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<unsigned long long>(st.st_size) > maxBytes) {
+    const int fd = opened.fd;
+    const auto size = static_cast<std::size_t>(opened.stamp.size);
+    if (size > maxBytes) {
         ::close(fd);
         return ReadStatus::Failed;
     }
     // The file may grow while it is read; one byte past the limit is enough to tell.
-    std::string read(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::string read(size + 1, '\0');
     std::size_t have = 0;
     for (;;) {
         if (have == read.size()) {

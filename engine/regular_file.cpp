@@ -17,7 +17,10 @@ FileStamp StampFrom(const struct stat& st) {
 
 OpenedFile OpenRegularFile(const std::filesystem::path& path, int flags) {
     OpenedFile opened;
-    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    int fd;
+    do {
+        fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         opened.outcome = errno == ENOENT ? OpenOutcome::Missing : OpenOutcome::CannotOpen;
         return opened;
