@@ -3,13 +3,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 class IAnswerJudge {
   public:
     virtual ~IAnswerJudge() = default;
 
-    // A new answer line, with nothing of it typed yet.
-    virtual void Begin(const std::string& answer) = 0;
+    // A new answer line, with nothing of it typed yet. The line is the game's own and outlives
+    // the question, so a judge may read it in place.
+    virtual void Begin(std::string_view answer) = 0;
     // Judges one more character after those typed: true for a hit, which is kept as typed;
     // a miss changes nothing.
     virtual bool Type(char c) = 0;
@@ -17,4 +19,7 @@ class IAnswerJudge {
     virtual bool IsComplete() const = 0;
     // The answer line as the player is spelling it: the typed text and the rest of the line.
     virtual std::string Spelling() const = 0;
+    // The character of Spelling() right after the typed text, without spelling the line out;
+    // '\0' once the spelling is whole, when only Enter is due.
+    virtual char Due() const = 0;
 };

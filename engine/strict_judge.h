@@ -2,19 +2,21 @@
 #pragma once
 
 #include <cstddef>
+#include <string_view>
 
 #include "engine/answer_judge.h"
 
 class CStrictJudge : public IAnswerJudge {
   public:
-    void Begin(const std::string& answer) override;
+    void Begin(std::string_view answer) override;
     bool Type(char c) override;
     bool IsComplete() const override;
-    std::string Spelling() const override { return m_strAnswer; }
+    std::string Spelling() const override { return std::string(m_answer); }
+    char Due() const override;
 
   private:
-    std::string m_strAnswer;
-    // The stored bytes are compared as C strings: a NUL inside the answer line ends it.
-    std::size_t m_nLength = 0;
+    // The game's line read in place, up to its first NUL: the stored bytes are compared as C
+    // strings, so a NUL inside the answer line ends it.
+    std::string_view m_answer;
     std::size_t m_nTyped = 0;
 };

@@ -253,7 +253,10 @@ void CTypingGame::PreTranslateMessage(const KeyMessage& msg) {
     }
     const char c = KeyCharacterOf(msg);
     if (!m_pJudge->Type(c)) {
-        m_pFinished->keys.Miss(DueOnMiss(), static_cast<unsigned char>(c));
+        // Past the whole line only Enter is due.
+        const char due = m_pJudge->Due();
+        m_pFinished->keys.Miss(due == '\0' ? kEnterCharacter : static_cast<unsigned char>(due),
+                               static_cast<unsigned char>(c));
         m_frontEnd.DrawTyped(s_strTyped, true);
         m_record.m_nMiss += 1;
         m_frontEnd.Beep(100, 100);
@@ -274,19 +277,6 @@ char CTypingGame::KeyCharacterOf(const KeyMessage& msg) const {
         return msg.chLayout;
     }
     return KeyCharacter(msg.wParam, m_frontEnd.IsShiftDown());
-}
-
-unsigned char CTypingGame::DueOnMiss() const {
-    // Strict judging spells the line as stored, so its next byte is read in place without a
-    // copy; other spellings are asked of the judge. Past the whole line only Enter is due.
-    if (m_options.mode == JudgingMode::Strict) {
-        // The typed text is never longer than the line up to its first NUL, where it ends.
-        const char next = AnswerLine()[s_strTyped.size()];
-        return next == '\0' ? kEnterCharacter : static_cast<unsigned char>(next);
-    }
-    const std::string spelling = m_pJudge->Spelling();
-    return static_cast<unsigned char>(
-        s_strTyped.size() < spelling.size() ? spelling[s_strTyped.size()] : kEnterCharacter);
 }
 
 const std::string& CTypingGame::QuestionLine() const {

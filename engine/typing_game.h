@@ -88,8 +88,6 @@ class CTypingGame {
     void EndGame();
     void FillFinishedGame(const ScoreSheet& sheet);
     char KeyCharacterOf(const KeyMessage& msg) const;
-    // The character the judge wanted when a key was refused.
-    unsigned char DueOnMiss() const;
 
     IGameFrontEnd& m_frontEnd;
     RandomSource m_random;

@@ -12,7 +12,7 @@ CRomajiJudge::CRomajiJudge() {
     Begin({});
 }
 
-void CRomajiJudge::Begin(const std::string& answer) {
+void CRomajiJudge::Begin(std::string_view answer) {
     m_graph = CSpellingGraph(answer);
     m_strTyped.clear();
     m_cursors.assign(1, {kAtNode, 0});
@@ -75,11 +75,14 @@ std::uint32_t CRomajiJudge::DetourOf(const Cursor& cursor) const {
     return m_graph.Detour(edge.to) + (edge.bOwn ? 0 : 1);
 }
 
-// The spelling the player is on is the one that leaves the file's own spelling least.
-std::string CRomajiJudge::Spelling() const {
-    const Cursor& best = *std::min_element(
+const CRomajiJudge::Cursor& CRomajiJudge::Best() const {
+    return *std::min_element(
         m_cursors.begin(), m_cursors.end(),
         [&](const Cursor& a, const Cursor& b) { return DetourOf(a) < DetourOf(b); });
+}
+
+std::string CRomajiJudge::Spelling() const {
+    const Cursor& best = Best();
     std::string spelling = m_strTyped;
     std::uint32_t node = best.offset;
     if (best.edge != kAtNode) {
@@ -89,4 +92,12 @@ std::string CRomajiJudge::Spelling() const {
     }
     m_graph.AppendCompletion(node, spelling);
     return spelling;
+}
+
+char CRomajiJudge::Due() const {
+    const Cursor& best = Best();
+    if (best.edge != kAtNode) {
+        return m_graph.Label(m_graph.EdgeAt(best.edge))[best.offset];
+    }
+    return m_graph.FirstOfCompletion(best.offset);
 }

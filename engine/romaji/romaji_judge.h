@@ -13,10 +13,11 @@ class CRomajiJudge : public IAnswerJudge {
   public:
     CRomajiJudge();
 
-    void Begin(const std::string& answer) override;
+    void Begin(std::string_view answer) override;
     bool Type(char c) override;
     bool IsComplete() const override;
     std::string Spelling() const override;
+    char Due() const override;
 
   private:
     // Inside an edge after offset characters of its label, or at a node when edge is none.
@@ -27,6 +28,9 @@ class CRomajiJudge : public IAnswerJudge {
 
     void Advance(std::uint32_t edge, std::uint32_t offset);
     std::uint32_t DetourOf(const Cursor& cursor) const;
+    // The cursor of the spelling the player is on: the one that leaves the file's own spelling
+    // least.
+    const Cursor& Best() const;
 
     CSpellingGraph m_graph;
     std::string m_strTyped;

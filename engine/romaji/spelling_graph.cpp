@@ -208,3 +208,15 @@ void CSpellingGraph::AppendCompletion(std::uint32_t node, std::string& text) con
         text += std::string_view(m_mainWay).substr(m_mainWayOffset[node]);
     }
 }
+
+char CSpellingGraph::FirstOfCompletion(std::uint32_t node) const {
+    while (m_mainWayOffset[node] == kNone && m_bestEdge[node] != kNone) {
+        const Edge& edge = m_edges[m_bestEdge[node]];
+        if (edge.labelLength != 0) {
+            return Label(edge).front();
+        }
+        node = edge.to;
+    }
+    const std::uint32_t offset = m_mainWayOffset[node];
+    return offset != kNone && offset < m_mainWay.size() ? m_mainWay[offset] : '\0';
+}

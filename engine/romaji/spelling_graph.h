@@ -36,6 +36,8 @@ class CSpellingGraph {
     // The rest of the line from the node on that way: the file's own spelling from where the
     // way meets it again.
     void AppendCompletion(std::uint32_t node, std::string& text) const;
+    // Its first character, '\0' at the end.
+    char FirstOfCompletion(std::uint32_t node) const;
 
   private:
     class CBuilder;

@@ -132,6 +132,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         typed.push_back(key);
         const std::string shown = judge.Spelling();
         FUZZ_CHECK(shown.starts_with(typed));
+        // What a miss counts as due is the next character of what the player is shown.
+        FUZZ_CHECK(judge.Due() == (shown.size() > typed.size() ? shown[typed.size()] : '\0'));
         if (choice % 8 == 1) {
             CheckWholeSpelling(answer, shown);
             CheckReadsBack(answer, shown);
