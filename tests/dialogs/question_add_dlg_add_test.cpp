@@ -17,6 +17,7 @@
 #include "dialogs/line_list_box.h"
 #include "engine/message_box_style.h"
 #include "tests/dialogs/editor_fixture.h"
+#include "tests/support/unprivileged_user.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -119,10 +120,12 @@ bool PassesAsUnprivilegedUser(const std::string& test) {
         return false;
     }
     self[length] = '\0';
-    const std::string command =
-        "setpriv --reuid=65534 --regid=65534 --clear-groups -- env "
-        "QT_QPA_PLATFORM=offscreen '" +
-        std::string(self) + "' --gtest_filter=" + test + " 2>&1";
+    std::string command;
+    for (const std::string& word : UnprivilegedCommandPrefix()) {
+        command += word + ' ';
+    }
+    command += "env QT_QPA_PLATFORM=offscreen '" + std::string(self) + "' --gtest_filter=" + test +
+               " 2>&1";
     std::FILE* child = ::popen(command.c_str(), "r");
     if (child == nullptr) {
         return false;

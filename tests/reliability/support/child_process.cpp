@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "tests/support/unprivileged_user.h"
+
 const char* HelperPath() {
     return RELIABILITY_HELPER;
 }
@@ -22,9 +24,8 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, int standardInput
     }
     arguments.insert(arguments.begin(), HelperPath());
     if (user == RunAs::UnprivilegedUser && ::geteuid() == 0) {
-        const std::string id = std::to_string(kUnprivilegedId);
-        arguments.insert(arguments.begin(),
-                         {"setpriv", "--reuid=" + id, "--regid=" + id, "--clear-groups", "--"});
+        const std::vector<std::string> prefix = UnprivilegedCommandPrefix();
+        arguments.insert(arguments.begin(), prefix.begin(), prefix.end());
     }
     std::vector<char*> argv;
     for (std::string& word : arguments) {

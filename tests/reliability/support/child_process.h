@@ -14,9 +14,6 @@
 // refused already.
 enum class RunAs { Caller, UnprivilegedUser };
 
-// The user and group that RunAs::UnprivilegedUser takes when the tests run as root.
-inline constexpr unsigned kUnprivilegedId = 65534;
-
 class ChildProcess {
   public:
     // Starts the helper with its standard output on a pipe of its own. Its standard input is

@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "tests/support/unprivileged_user.h"
+
 bool AsAnotherUser(const std::filesystem::path& folder) {
     if (::chmod(folder.c_str(), 0755) != 0) {
         return false;
     }
     if (::geteuid() == 0) {
-        return ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        return ::setgid(kUnprivilegedId) == 0 && ::setuid(kUnprivilegedId) == 0;
     }
     return ::chmod(folder.c_str(), 0555) == 0;
 }
