@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLineSeries>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "app/history_commands.h"
 #include "dialogs/statistics/history_state_text.h"
@@ -32,10 +33,21 @@ class HistoryMenu : public AppTest {
         return m_paths.settings.parent_path() / kHistoryFileName;
     }
 
+    // The games are stored on the writer's thread, a moment after the game end.
+    bool WaitForGames(int count) const {
+        return QTest::qWaitFor(
+            [&] {
+                return QueryRows(HistoryFile(), "SELECT count(*) FROM games") ==
+                       std::vector<std::string>{std::to_string(count)};
+            },
+            10000);
+    }
+
     // One game played, then exported to the name in the output folder.
     QString ExportAfterAGame(const QString& name) {
         Launch(QuestionFile({{"q", "ab"}}), 2);
         PlayWholeGame();
+        EXPECT_TRUE(WaitForGames(1));
         const QString file = m_out.filePath(name);
         Frame().History().SetCsvFileChooser([file](QWidget*) { return file; });
         Frame().SendCommand(ID_HISTORY_EXPORT);
@@ -51,6 +63,7 @@ TEST_F(HistoryMenu, StartUpOpensNothingAndEveryGameIsStored) {
     EXPECT_FALSE(std::filesystem::exists(HistoryFile()));
     PlayWholeGame();
     PlayWholeGame();
+    ASSERT_TRUE(WaitForGames(2));
     EXPECT_EQ(QueryRows(HistoryFile(), "SELECT questions, hits, misses, practice FROM games"),
               (std::vector<std::string>{"2|4|0|0", "2|4|0|0"}));
     EXPECT_TRUE(m_messages.isEmpty());
@@ -60,8 +73,10 @@ TEST_F(HistoryMenu, UnwritableHistoryIsToldOnceARun) {
     std::filesystem::create_directory(HistoryFile());
     Launch(QuestionFile({{"q", "ab"}}), 20);
     PlayWholeGame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_messages.isEmpty(); }, 10000));
     PlayWholeGame();
-    EXPECT_EQ(m_messages, QStringList{HistoryNotStoredText()});
+    QTest::qWait(300);
+    EXPECT_EQ(m_messages, QStringList{HistoryNotStoredText(HistoryState::CannotOpen)});
     EXPECT_NE(SettingsText().find("NO1="), std::string::npos) << "the ranking is still kept";
 }
 
@@ -76,7 +91,7 @@ TEST_F(HistoryMenu, OpenStatisticsWindowFollowsEachGame) {
     EXPECT_TRUE(window->isWindow());
     EXPECT_EQ(window->Chart().KpmSeries().count(), 0);
     PlayWholeGame();
-    EXPECT_EQ(window->Chart().KpmSeries().count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Chart().KpmSeries().count() == 1; }, 10000));
     Frame().SendCommand(ID_HISTORY_STATISTICS);
     EXPECT_EQ(Frame().History().StatisticsWnd(), window) << "one window, brought forward";
 }
@@ -108,6 +123,7 @@ TEST_F(HistoryMenu, PracticeGameIsStoredAsPracticeAndNeverRanked) {
     }
     ASSERT_FALSE(Record().m_bPlaying);
     EXPECT_EQ(SettingsText(), settings);
+    ASSERT_TRUE(WaitForGames(2));
     EXPECT_EQ(QueryRows(HistoryFile(), "SELECT questions, grade, practice FROM games WHERE id = 2"),
               std::vector<std::string>{"20|NULL|1"});
     EXPECT_TRUE(m_messages.isEmpty());
