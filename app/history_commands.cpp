@@ -93,10 +93,18 @@ void CHistoryCommands::OnHistoryStatistics() {
     m_pStatistics->show();
     m_pStatistics->raise();
     m_pStatistics->activateWindow();
+    NoteReaderState();
+}
+
+void CHistoryCommands::NoteReaderState() {
+    if (m_reader.State() == HistoryState::Damaged) {
+        m_writer.Refuse(HistoryState::Damaged);
+    }
 }
 
 void CHistoryCommands::OnHistoryPractice() {
     const auto games = m_reader.GameCount();
+    NoteReaderState();
     if (!games) {
         AfxMessageBox(HistoryUnreadableText(m_reader.State()), MB_ICONWARNING);
         return;
@@ -115,6 +123,7 @@ void CHistoryCommands::OnHistoryPractice() {
 
 void CHistoryCommands::OnHistoryExport() {
     const auto csv = m_reader.GamesCsv();
+    NoteReaderState();
     if (!csv) {
         AfxMessageBox(HistoryUnreadableText(m_reader.State()), MB_ICONWARNING);
         return;
@@ -131,6 +140,7 @@ void CHistoryCommands::OnHistoryExport() {
 void CHistoryCommands::OnReport(const HistoryReport& report) {
     if (report.state == HistoryState::Ready && m_pStatistics) {
         m_pStatistics->Refresh();
+        NoteReaderState();
     }
     if (report.state == m_told) {
         return;

@@ -50,6 +50,8 @@ class CHistoryCommands : public CCmdTarget {
     void OnHistoryStatistics();
     void OnHistoryPractice();
     void OnHistoryExport();
+    // A file the window's reads found damaged takes no more games.
+    void NoteReaderState();
     // On the window thread, after each try of the writer.
     void OnReport(const HistoryReport& report);
     // Shows the notice of the state last reported once no game runs, so that no box opens

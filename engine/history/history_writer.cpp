@@ -38,6 +38,15 @@ void CHistoryWriter::Enqueue(FinishedGame game) {
     m_changed.notify_all();
 }
 
+void CHistoryWriter::Refuse(HistoryState state) {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_refused = state;
+        m_bTryNow = true;
+    }
+    m_changed.notify_all();
+}
+
 std::size_t CHistoryWriter::Finish(std::chrono::milliseconds wait) {
     if (!m_thread.joinable()) {
         return m_queue.size();
@@ -77,12 +86,17 @@ void CHistoryWriter::Run() {
         }
         m_bTryNow = false;
         const FinishedGame& game = m_queue.front();
+        const HistoryState refused = m_refused;
         lock.unlock();
-        const bool stored = m_store.Store(game);
-        const HistoryState state = stored ? HistoryState::Ready : m_store.State();
+        const bool stored = refused == HistoryState::Closed && m_store.Store(game);
+        const HistoryState state = stored                            ? HistoryState::Ready
+                                   : refused != HistoryState::Closed ? refused
+                                                                     : m_store.State();
         lock.lock();
         if (stored) {
+            // The rest of the queue follows at once.
             m_queue.pop_front();
+            m_retryAt = {};
         } else if (!IsWorthRetrying(state)) {
             m_queue.clear();
         } else {

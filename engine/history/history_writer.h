@@ -44,6 +44,9 @@ class CHistoryWriter {
 
     // Queues the game and tries the whole queue now; returns at once.
     void Enqueue(FinishedGame game);
+    // Takes the word of another reader of the file that it can never take a game, damaged say:
+    // the queue is dropped and no game is tried again.
+    void Refuse(HistoryState state);
     // Waits at most that long for the queue to be stored and stops the thread; returns the
     // games still queued, which are lost.
     std::size_t Finish(std::chrono::milliseconds wait);
@@ -61,6 +64,8 @@ class CHistoryWriter {
     // Pointers to its elements survive a push at the back, so the game being stored stays put.
     std::deque<FinishedGame> m_queue;
     bool m_bTryNow = false;
+    // Closed until a reader finds the file unusable.
+    HistoryState m_refused = HistoryState::Closed;
     bool m_bStopping = false;
     std::chrono::steady_clock::time_point m_stopAt;
     std::chrono::steady_clock::time_point m_retryAt;
