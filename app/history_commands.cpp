@@ -46,7 +46,7 @@ CHistoryCommands::CHistoryCommands(QWidget& frame, const GamePaths& paths,
 CHistoryCommands::~CHistoryCommands() {
     delete m_pStatistics;
     if (const std::size_t lost = m_writer.Finish(kExitWait); lost > 0) {
-        std::fprintf(stderr, "%s: %zu finished game(s) not recorded in %s: the file stayed busy\n",
+        std::fprintf(stderr, "%s: %zu finished game(s) not recorded in %s before the exit\n",
                      qPrintable(QApplication::applicationName()), lost, m_reader.Path().c_str());
     }
 }
