@@ -120,6 +120,10 @@ struct TrendSpan {
     std::int64_t firstStart;
 };
 
+void PrintTo(const TrendSpan& span, std::ostream* out) {
+    *out << span.name;
+}
+
 class LongTrend : public HistoryQueries, public testing::WithParamInterface<TrendSpan> {};
 
 TEST_P(LongTrend, KeepsToThePointsItPromises) {

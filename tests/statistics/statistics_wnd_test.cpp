@@ -180,6 +180,10 @@ struct HeldFile {
     QString chartText;
 };
 
+void PrintTo(const HeldFile& held, std::ostream* out) {
+    *out << held.name;
+}
+
 class HeldStatistics : public StatisticsWindow, public testing::WithParamInterface<HeldFile> {};
 
 TEST_P(HeldStatistics, WindowOpensWithinASecond) {
