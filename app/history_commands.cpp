@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 
 #include "dialogs/statistics/history_state_text.h"
@@ -29,17 +30,14 @@ constexpr int kNoticeRetryMs = 1000;
 
 }  // namespace
 
-CHistoryCommands::CHistoryCommands(QWidget& frame, const GamePaths& paths,
-                                   std::chrono::milliseconds retryEvery)
+CHistoryCommands::CHistoryCommands(QWidget& frame, const GamePaths& paths)
     : m_frame(frame),
       m_reader(paths.settings.parent_path() / kHistoryFileName, HistoryAccess::Read),
-      m_writer(
-          paths.settings.parent_path() / kHistoryFileName,
-          [this](const HistoryReport& report) {
-              QMetaObject::invokeMethod(
-                  &m_reports, [this, report] { OnReport(report); }, Qt::QueuedConnection);
-          },
-          retryEvery),
+      m_writer(paths.settings.parent_path() / kHistoryFileName,
+               [this](const HistoryReport& report) {
+                   QMetaObject::invokeMethod(
+                       &m_reports, [this, report] { OnReport(report); }, Qt::QueuedConnection);
+               }),
       m_recorder(m_writer),
       m_chooseFile(ChooseCsvFile) {}
 

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <chrono>
 #include <functional>
 
 #include "dialogs/statistics/statistics_wnd.h"
@@ -26,8 +25,7 @@ class CHistoryCommands : public CCmdTarget {
     using FileChooser = std::function<QString(QWidget* parent)>;
 
     // The history file lies beside the settings file. Nothing is opened here.
-    CHistoryCommands(QWidget& frame, const GamePaths& paths,
-                     std::chrono::milliseconds retryEvery = kHistoryRetryInterval);
+    CHistoryCommands(QWidget& frame, const GamePaths& paths);
     // Closes the statistics window, which reads the store that goes with these commands, and
     // gives the games still queued a bounded wait; any left are named on stderr.
     ~CHistoryCommands() override;
