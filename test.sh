@@ -8,12 +8,15 @@ cd "$(dirname "$0")"
 
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
+# Every process the run starts inherits the mark, so that the end can tell whether one is left.
+export WENDRAKE_TEST_RUN="$$-$(date +%s%N)"
 # Runs one stage with its output kept for the summary; a failed stage ends the run there.
 stage() {
     local name=$1
     shift
     if ! "$@" 2>&1 | tee "$logs/$name.log"; then
         ./scripts/test_summary.sh "$logs"
+        ./scripts/leftover_processes.sh "$WENDRAKE_TEST_RUN" || true
         exit 1
     fi
 }
@@ -36,3 +39,5 @@ LSAN_OPTIONS="suppressions=$PWD/tests/support/lsan.supp:print_suppressions=0" \
 # Each fuzz target for a bounded time; tests/fuzz/run.sh runs them as long as asked.
 stage fuzz ./scripts/fuzz.sh 30
 ./scripts/test_summary.sh "$logs"
+# A test that leaves its program running fails the run, though every test passed.
+./scripts/leftover_processes.sh "$WENDRAKE_TEST_RUN"

@@ -6,8 +6,10 @@
 #include <QString>
 
 // Creates the folder and its missing parents, each with mode 0700, and copies the sample
-// questions to q.txt when the folder has no q.txt and a sample is given. Returns the reason
-// when the folder cannot be made ready; empty when it is.
+// questions to q.txt when the folder has no q.txt and a sample is given. The name is resolved
+// once, part by part as the system resolves it (a link, then ".." from where it led), and the
+// folder found is the one made, seeded and entered. Returns the reason when the folder cannot
+// be made ready; empty when it is.
 QString PrepareDataFolder(const QString& folder, const QString& sampleQuestions);
 
 // PrepareDataFolder, then the folder becomes the current one. Returns the reason when that
@@ -15,6 +17,6 @@ QString PrepareDataFolder(const QString& folder, const QString& sampleQuestions)
 QString EnterDataFolder(const QString& folder, const QString& sampleQuestions);
 
 // The sample question file of this installation, found beside the program first so that an
-// unpacked package works where it lies; empty when there is none (a program in its build
-// folder).
+// unpacked package works where it lies, and the source tree's for a program in its build
+// folder; empty when there is none.
 QString InstalledSampleQuestions();

@@ -1,6 +1,7 @@
 // The main window: a fixed-size frame with the menu bar and the game view as its client. It
 // routes every command (view, document, frame, application), holds the accelerator table and
-// answers the two commands of the window itself, Exit and the question editor.
+// answers the commands of the window itself: Exit, the question editor and the question file
+// check; the judging options and the History menu go to the objects that keep them.
 #pragma once
 
 #include <QMainWindow>

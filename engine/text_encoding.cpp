@@ -4,8 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "engine/question_file.h"
-
 namespace {
 
 // The number of continuation bytes after a lead byte and the smallest code point the
@@ -93,9 +91,8 @@ TextEncoding TakeEncoding(std::vector<std::string>& lines) {
         return TextEncoding::Utf8;
     }
     bool multiByte = false;
-    const std::size_t judged = std::min(lines.size(), kGameLineCapacity);
-    for (std::size_t i = 0; i < judged; ++i) {
-        const Utf8Scan scan = ScanUtf8(lines[i]);
+    for (const std::string& line : lines) {
+        const Utf8Scan scan = ScanUtf8(line);
         if (!scan.valid) {
             return TextEncoding::Cp932;
         }

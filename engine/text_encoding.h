@@ -25,7 +25,8 @@ std::string_view WholeCharacterPrefix(std::string_view bytes, TextEncoding encod
 bool IsValidUtf8(std::string_view bytes);
 
 // Decides the encoding of a file's lines as read and takes a leading byte-order mark off the
-// first line. A mark means UTF-8; otherwise the first kGameLineCapacity lines (those a game
-// reads) must be valid UTF-8 and hold at least one multi-byte sequence. Anything else is code
-// page 932, so a plain ASCII file reads the same either way.
+// first line. A mark means UTF-8; otherwise every line read must be valid UTF-8 and one at
+// least must hold a multi-byte sequence. Anything else is code page 932, so a plain ASCII file
+// reads the same either way. A reader of the whole file, which may also write to it, thus
+// judges all of it, while a game judges the lines it shows.
 TextEncoding TakeEncoding(std::vector<std::string>& lines);

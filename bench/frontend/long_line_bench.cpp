@@ -4,8 +4,9 @@
 //
 // Times the start (Space: the load, the first question drawn, the caption set and presented),
 // the first key of the answer and, on a long answer, an Enter before its end (which compares the
-// whole line).
-// Usage: long_line_bench question|answer
+// whole line). With romaji, the game judges other romaji spellings too, and the long answer is
+// one word of kana to be read and judged as such.
+// Usage: long_line_bench question|answer [romaji]
 // Prints "line_bytes <n> start_ms <ms> first_key_us <us> enter_ms <ms> peak_rss_kb <kb>".
 #include <QApplication>
 #include <QTemporaryDir>
@@ -43,8 +44,9 @@ void WriteLine(std::ofstream& out, std::size_t bytes) {
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     const std::string_view which = argc > 1 ? argv[1] : "";
-    if (which != "question" && which != "answer") {
-        std::fprintf(stderr, "usage: long_line_bench question|answer\n");
+    const std::string_view judging = argc > 2 ? argv[2] : "";
+    if ((which != "question" && which != "answer") || (judging != "" && judging != "romaji")) {
+        std::fprintf(stderr, "usage: long_line_bench question|answer [romaji]\n");
         return 2;
     }
     QTemporaryDir dir;
@@ -63,7 +65,9 @@ int main(int argc, char* argv[]) {
             WriteLine(out, longest);
         }
     }
-    std::ofstream(paths.settings, std::ios::binary) << "[QUESTION]\r\nMAX_Q=1\r\n";
+    std::ofstream(paths.settings, std::ios::binary)
+        << "[QUESTION]\r\nMAX_Q=1\r\n[OPTION]\r\nROMAJI=" << (judging == "romaji" ? 1 : 0)
+        << "\r\n";
 
     CInProcessGame game(paths);
     if (!game.Start("long_line_bench")) {

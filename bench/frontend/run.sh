@@ -79,6 +79,7 @@ key_figure() { awk -v k="$2" '{ for (i = 1; i < NF; i++) if ($i == k) print $(i 
 # --- The longest question pair a load accepts, on the X server.
 long_question_line=$("$build/long_line_bench" question 2>>"$work/long_line_bench.err")
 long_answer_line=$("$build/long_line_bench" answer 2>>"$work/long_line_bench.err")
+long_romaji_line=$("$build/long_line_bench" answer romaji 2>>"$work/long_line_bench.err")
 
 # --- The real game, typed with xdotool.
 white=ffffff red=ff0000 green=00ff00 question_green=1ec81e answer_green=14c81e
@@ -166,6 +167,10 @@ for which in question answer; do
 done
 printf '%-60s %13s\n' "Longest answer line: an Enter before its end, ms" \
     "$(key_figure "$long_answer_line" enter_ms)"
+printf '%-60s %13s\n' "Longest answer, one word, other romaji spellings: start, ms" \
+    "$(key_figure "$long_romaji_line" start_ms)"
+printf '%-60s %13s\n' "Longest answer, other romaji spellings: first key, us / peak RSS, KB" \
+    "$(key_figure "$long_romaji_line" first_key_us) / $(key_figure "$long_romaji_line" peak_rss_kb)"
 printf '%-60s %13s\n' "Per key, other romaji spellings, offscreen: CPU / wall, us" \
     "$(key_figure "$romaji_offscreen_key" cpu_us_per_key) / $(key_figure "$romaji_offscreen_key" wall_us_per_key)"
 printf '%-60s %13s\n' "Per key, other romaji spellings, on Xvfb: CPU / wall, us" \

@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr std::uint32_t kAtNode = UINT32_MAX;
-
-}  // namespace
-
 CRomajiJudge::CRomajiJudge() {
     Begin({});
 }
@@ -15,24 +9,37 @@ CRomajiJudge::CRomajiJudge() {
 void CRomajiJudge::Begin(std::string_view answer) {
     m_graph = CSpellingGraph(answer);
     m_strTyped.clear();
-    m_cursors.assign(1, {kAtNode, 0});
+    m_cursors.assign(1, {});
+    m_cursors.front().bOwn = true;
 }
 
 bool CRomajiJudge::Type(char c) {
     m_next.clear();
     for (const Cursor& cursor : m_cursors) {
-        if (cursor.edge != kAtNode) {
-            const CSpellingGraph::Edge& edge = m_graph.EdgeAt(cursor.edge);
-            if (m_graph.Label(edge)[cursor.offset] == c) {
-                Advance(cursor.edge, cursor.offset + 1);
+        if (!cursor.label.empty()) {
+            if (cursor.label[cursor.offset] == c) {
+                Advance(cursor.node, cursor.label, cursor.offset + 1, cursor.bOwn);
             }
             continue;
         }
-        const std::uint32_t first = m_graph.FirstEdgeIndex(cursor.offset);
-        const auto edges = m_graph.EdgesFrom(cursor.offset);
-        for (std::uint32_t i = 0; i < edges.size(); ++i) {
-            if (m_graph.Label(edges[i]).front() == c) {
-                Advance(first + i, 1);
+        if (m_graph.IsEnd(cursor.node)) {
+            continue;
+        }
+        if (m_graph.IsText(cursor.node)) {
+            if (m_graph.TextAt(cursor.node) == c) {
+                Advance({cursor.node.at + 1, 0}, {}, 0, true);
+            }
+            continue;
+        }
+        m_graph.StepsFrom(cursor.node, cursor.need, cursor.bOwn, m_steps);
+        for (const CSpellingGraph::Step& step : m_steps) {
+            if (step.First() != c) {
+                continue;
+            }
+            if (step.label.empty()) {
+                Add({step.to, step.need, {}, 0, step.bOwn});
+            } else {
+                Advance(step.to, step.label, 1, step.bOwn);
             }
         }
     }
@@ -44,35 +51,38 @@ bool CRomajiJudge::Type(char c) {
     return true;
 }
 
-// A cursor inside an edge has one way there, but a node can be reached along several spellings
-// at once, and each of them would judge the next keys the same.
-void CRomajiJudge::Advance(std::uint32_t edge, std::uint32_t offset) {
-    const CSpellingGraph::Edge& target = m_graph.EdgeAt(edge);
-    if (offset < target.labelLength) {
-        m_next.push_back({edge, offset});
+// A spelling typed to its end reaches a node, which can be reached along several spellings at
+// once; each of them would judge the next keys the same.
+void CRomajiJudge::Advance(Node to, std::string_view label, std::uint32_t offset, bool own) {
+    if (offset < label.size()) {
+        m_next.push_back({to, {}, label, offset, own});
         return;
     }
-    const Cursor atNode{kAtNode, target.to};
+    Add({to, {}, {}, 0, m_graph.IsOwn(to)});
+}
+
+void CRomajiJudge::Add(const Cursor& cursor) {
     const bool known = std::any_of(m_next.begin(), m_next.end(), [&](const Cursor& other) {
-        return other.edge == kAtNode && other.offset == target.to;
+        return other.label.empty() && other.node == cursor.node && other.need == cursor.need &&
+               (cursor.need.kind == Need::Kind::Any || other.bOwn == cursor.bOwn);
     });
     if (!known) {
-        m_next.push_back(atNode);
+        m_next.push_back(cursor);
     }
 }
 
 bool CRomajiJudge::IsComplete() const {
     return std::any_of(m_cursors.begin(), m_cursors.end(), [&](const Cursor& cursor) {
-        return cursor.edge == kAtNode && cursor.offset == m_graph.EndNode();
+        return cursor.label.empty() && cursor.need.kind == Need::Kind::Any &&
+               m_graph.IsEnd(cursor.node);
     });
 }
 
 std::uint32_t CRomajiJudge::DetourOf(const Cursor& cursor) const {
-    if (cursor.edge == kAtNode) {
-        return m_graph.Detour(cursor.offset);
+    if (cursor.label.empty()) {
+        return m_graph.Detour(cursor.node, cursor.need, cursor.bOwn);
     }
-    const CSpellingGraph::Edge& edge = m_graph.EdgeAt(cursor.edge);
-    return m_graph.Detour(edge.to) + (edge.bOwn ? 0 : 1);
+    return (cursor.bOwn ? 0 : 1) + m_graph.Detour(cursor.node, {}, false);
 }
 
 const CRomajiJudge::Cursor& CRomajiJudge::Best() const {
@@ -81,23 +91,25 @@ const CRomajiJudge::Cursor& CRomajiJudge::Best() const {
         [&](const Cursor& a, const Cursor& b) { return DetourOf(a) < DetourOf(b); });
 }
 
-std::string CRomajiJudge::Spelling() const {
+void CRomajiJudge::AppendRest(std::size_t maxChars, std::string& text) const {
     const Cursor& best = Best();
-    std::string spelling = m_strTyped;
-    std::uint32_t node = best.offset;
-    if (best.edge != kAtNode) {
-        const CSpellingGraph::Edge& edge = m_graph.EdgeAt(best.edge);
-        spelling += m_graph.Label(edge).substr(best.offset);
-        node = edge.to;
+    if (best.label.empty()) {
+        m_graph.AppendCompletion(best.node, best.need, best.bOwn, maxChars, text);
+        return;
     }
-    m_graph.AppendCompletion(node, spelling);
+    const std::string_view rest = best.label.substr(best.offset, maxChars);
+    text += rest;
+    m_graph.AppendCompletion(best.node, {}, m_graph.IsOwn(best.node), maxChars - rest.size(), text);
+}
+
+std::string CRomajiJudge::Spelling() const {
+    std::string spelling = m_strTyped;
+    AppendRest(std::string::npos, spelling);
     return spelling;
 }
 
 char CRomajiJudge::Due() const {
-    const Cursor& best = Best();
-    if (best.edge != kAtNode) {
-        return m_graph.Label(m_graph.EdgeAt(best.edge))[best.offset];
-    }
-    return m_graph.FirstOfCompletion(best.offset);
+    std::string next;
+    AppendRest(1, next);
+    return next.empty() ? '\0' : next.front();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/answer_judge.h"
@@ -20,20 +21,31 @@ class CRomajiJudge : public IAnswerJudge {
     char Due() const override;
 
   private:
-    // Inside an edge after offset characters of its label, or at a node when edge is none.
+    using Node = CSpellingGraph::Node;
+    using Need = CSpellingGraph::Need;
+
+    // Inside a spelling after offset of its letters, on the way to node; or, with no label, at
+    // node under need. bOwn: the way there follows the file's own spelling.
     struct Cursor {
-        std::uint32_t edge;
-        std::uint32_t offset;
+        Node node;
+        Need need;
+        std::string_view label;
+        std::uint32_t offset = 0;
+        bool bOwn = false;
+        bool operator==(const Cursor&) const = default;
     };
 
-    void Advance(std::uint32_t edge, std::uint32_t offset);
+    void Advance(Node to, std::string_view label, std::uint32_t offset, bool own);
+    void Add(const Cursor& cursor);
     std::uint32_t DetourOf(const Cursor& cursor) const;
     // The cursor of the spelling the player is on: the one that leaves the file's own spelling
     // least.
     const Cursor& Best() const;
+    void AppendRest(std::size_t maxChars, std::string& text) const;
 
     CSpellingGraph m_graph;
     std::string m_strTyped;
     std::vector<Cursor> m_cursors;
     std::vector<Cursor> m_next;
+    std::vector<CSpellingGraph::Step> m_steps;
 };

@@ -150,3 +150,20 @@ TEST_F(CommandLineTest, DataFolderIsCreatedWithItsParents) {
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
               QStringList({QStringLiteral("fifo"), QStringLiteral("player")}));
 }
+
+// A program run in its build folder has no installed sample, and seeds a new data folder with
+// the one of its source tree, so that the first Space finds questions.
+TEST_F(CommandLineTest, DataFolderOfABuiltProgramGetsTheSourceSample) {
+    Start({QStringLiteral("--data-dir"), QStringLiteral("data")});
+    const QString questions = m_dir.filePath(QStringLiteral("data/q.txt"));
+    for (int waited = 0; waited < 300 && !QFileInfo(questions).isFile(); ++waited) {
+        m_process.waitForFinished(100);
+    }
+    m_process.kill();
+    m_process.waitForFinished(30000);
+    QFile sample(QStringLiteral(SAMPLE_QUESTIONS_PATH));
+    QFile seeded(questions);
+    ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(seeded.open(QIODevice::ReadOnly)) << questions.toStdString();
+    EXPECT_EQ(seeded.readAll(), sample.readAll());
+}

@@ -40,6 +40,11 @@ void FolderWithBrokenLink(const TempFolder& root) {
     fs::create_directory(root / "folder");
     fs::create_symlink(root / "gone.txt", root / "folder/q.txt");
 }
+// A link to a folder two levels down: the system takes link/.. as the link target's parent.
+void LinkIntoAFolder(const TempFolder& root) {
+    fs::create_directories(root / "a/b");
+    fs::create_directory_symlink(root / "a/b", root / "link");
+}
 void RegularFile(const TempFolder& root) {
     WriteBytes(root / "file", "x");
 }
@@ -88,9 +93,27 @@ INSTANTIATE_TEST_SUITE_P(
         DataFolderCase{"OwnQuestionsStay", FolderWithQuestions, "folder", true, true,
                        "mine\r\nmine\r\n"},
         DataFolderCase{"WithoutAnInstalledSample", Nothing, "folder", false, true, std::nullopt},
+        DataFolderCase{"ParentOfALink", LinkIntoAFolder, "link/../data", true, true, kSample},
         DataFolderCase{"UnderARegularFile", RegularFile, "file/folder", true, false, std::nullopt},
         DataFolderCase{"ARegularFile", RegularFile, "file", true, false, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The folder entered is the one made and seeded, found through the link as the system finds it;
+// nothing is made where the name would lead if ".." only took away the link's name.
+TEST(DataFolderLinkTest, ParentOfALinkIsMadeSeededAndEntered) {
+    TempFolder root;
+    LinkIntoAFolder(root);
+    WriteBytes(root / "sample.txt", kSample);
+    const fs::path before = fs::current_path();
+    const QString error = EnterDataFolder(QString::fromStdString((root / "link/../data").string()),
+                                          QString::fromStdString((root / "sample.txt").string()));
+    const fs::path entered = fs::current_path();
+    fs::current_path(before);
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    EXPECT_EQ(entered, fs::canonical(root / "a/data"));
+    EXPECT_EQ(ReadBytes(root / "a/data/q.txt"), kSample);
+    EXPECT_FALSE(fs::exists(root / "data"));
+}
 
 // A broken link is still the player's q.txt: it is neither replaced nor followed.
 TEST(DataFolderLinkTest, BrokenQuestionLinkStays) {

@@ -8,8 +8,15 @@ build=$1
 icon_check=$2
 prefix=$(mktemp -d)
 child_pid=""
+# The game runs under the desktop entry's command line, which may start it as a child: the
+# whole process group is stopped.
+stop_game() {
+    kill -- "-$child_pid" 2>/dev/null || true
+    wait "$child_pid" 2>/dev/null || true
+    child_pid=""
+}
 cleanup() {
-    if [[ -n $child_pid ]]; then kill "$child_pid" 2>/dev/null || true; fi
+    if [[ -n $child_pid ]]; then stop_game; fi
     wait 2>/dev/null || true
     rm -rf "$prefix"
 }
@@ -87,8 +94,9 @@ eval "set -- $exec_line"
 home=$prefix/home
 mkdir -p "$home"
 start_from_menu() {
-    (cd "$home" && env -u XDG_DATA_HOME "$@" HOME="$home" PATH="$prefix/games:$PATH" \
-        QT_QPA_PLATFORM=offscreen "${menu_command[@]}" >"$prefix/game.out" 2>&1) &
+    (cd "$home" && exec setsid env -u XDG_DATA_HOME "$@" HOME="$home" \
+        PATH="$prefix/games:$PATH" QT_QPA_PLATFORM=offscreen "${menu_command[@]}" \
+        >"$prefix/game.out" 2>&1) &
     child_pid=$!
 }
 menu_command=("$@")
@@ -100,7 +108,6 @@ wait_for_file() {
         sleep 0.1
     done
 }
-stop_game() { kill "$child_pid"; wait "$child_pid" 2>/dev/null || true; child_pid=""; }
 
 start_from_menu
 wait_for_file "$home/.local/share/wendrake/q.txt"

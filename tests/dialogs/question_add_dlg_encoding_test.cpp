@@ -22,6 +22,16 @@ TEST_F(EditorEncoding, ListsShowAUtf8FileDecodedWithoutItsMark) {
     EXPECT_THAT(Texts(AnswerList()), ElementsAre("toukyou eki", "kyou"));
 }
 
+// The editor reads every line, so a UTF-8 line past those a game reads decides the encoding.
+// The file is then too long for an Add, but its lines show as they are written.
+TEST_F(EditorEncoding, ListsDecideTheEncodingFromEveryLine) {
+    WriteQuestions(Pairs(500) + "今日\r\nkyou\r\n");
+    Open();
+    ASSERT_EQ(QuestionList().GetCount(), 501);
+    EXPECT_EQ(QuestionList().GetText(500), QStringLiteral("今日"));
+    EXPECT_EQ(QuestionList().GetText(0), QStringLiteral("q0"));
+}
+
 struct AppendCase {
     const char* name;
     std::string before;  // empty: no file

@@ -68,6 +68,20 @@ TEST_F(CheckWindow, NamesAnUntypeableCharacterOfACp932File) {
                                     "（この組は出題されません）"));
 }
 
+// The window reads every line, so a UTF-8 line past those a game reads decides the encoding.
+TEST_F(CheckWindow, DecidesTheEncodingFromEveryLine) {
+    std::string file;
+    for (int i = 0; i < 500; ++i) {
+        file.append("q").append(std::to_string(i)).append("\r\na\r\n");
+    }
+    file += "東京\r\ntoukyou\r\n";
+    WriteQuestions(file);
+    OpenCheck();
+    EXPECT_EQ(Summary(), QStringLiteral("1002行、文字コード UTF-8。1件の問題が見つかりました。"));
+    EXPECT_THAT(Rows(), ElementsAre("1001行目から: 2行はゲームで出題されません"
+                                    "（ゲームが読むのは最初の1000行だけです）"));
+}
+
 TEST_F(CheckWindow, FileWithoutProblemsSaysSo) {
     WriteQuestions("q\r\na\r\n");
     OpenCheck();

@@ -13,7 +13,7 @@ data=$work/data
 mkdir -p "$data" "$work/started_in"
 printf 'データ\r\ndeta\r\n' | iconv -f UTF-8 -t CP932 >"$data/q.txt"
 start_in_folder() {
-    (cd "$work/started_in" && QT_QPA_PLATFORM=xcb exec "$wendrake" --data-dir "$@" \
+    (cd "$work/started_in" && QT_QPA_PLATFORM=xcb exec setsid "$wendrake" --data-dir "$@" \
         >"$work/game.out" 2>"$work/game.err") &
     child_pid=$!
 }

@@ -11,7 +11,7 @@ source "$(dirname "$0")/x_session.sh"
 
 start_game_server
 # The window manager's own files go to the work folder, not to the caller's home.
-HOME="$work" openbox --sm-disable >"$work/openbox.out" 2>"$work/openbox.err" &
+HOME="$work" setsid openbox --sm-disable >"$work/openbox.out" 2>"$work/openbox.err" &
 has_window_manager() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_until "the window manager" has_window_manager
 printf 'おはよう\nohayou\n' >"$work/q.txt"
@@ -46,7 +46,7 @@ open_and_close() {
 focus_elsewhere_and_back() {
     mkdir -p "$work/second"
     cp "$work/q.txt" "$work/second/q.txt"
-    (cd "$work/second" && QT_QPA_PLATFORM=xcb exec "$wendrake" >"$work/second.out" \
+    (cd "$work/second" && QT_QPA_PLATFORM=xcb exec setsid "$wendrake" >"$work/second.out" \
         2>"$work/second.err") &
     local second=$!
     wait_until "the second window" has_windows "$second" 1
@@ -56,7 +56,7 @@ focus_elsewhere_and_back() {
     wait_until "the focus on the second window" has_focus_on "$other"
     xdotool windowactivate --sync "$window"
     wait_until "the focus back on the game" has_focus
-    kill "$second"
+    stop_group "$second"
     wait "$second" 2>/dev/null || true
 }
 

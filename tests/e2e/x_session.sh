@@ -18,7 +18,8 @@ start_game() {
     if [[ -n $max_q ]]; then
         printf '[QUESTION]\r\nMAX_Q=%s\r\n' "$max_q" >"$game_dir/info.ini"
     fi
-    (cd "$game_dir" && QT_QPA_PLATFORM=xcb exec "$wendrake" >"$work/game.out" 2>"$work/game.err") &
+    (cd "$game_dir" && QT_QPA_PLATFORM=xcb exec setsid "$wendrake" >"$work/game.out" \
+        2>"$work/game.err") &
     child_pid=$!
     # The caption turns to the game's own 10 ms after the view's initial update.
     wait_until "the game window" find_window
@@ -35,7 +36,7 @@ find_window() {
 }
 
 stop_game() {
-    kill "$child_pid" 2>/dev/null || true
+    stop_group "$child_pid"
     wait "$child_pid" 2>/dev/null || true
     child_pid=""
 }

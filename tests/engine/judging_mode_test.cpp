@@ -75,6 +75,22 @@ TEST_F(JudgingModeGame, RomajiRedrawsTheAnswerLineAfterEachHit) {
     EXPECT_EQ(Record().m_nMiss, 1);
 }
 
+// An answer of one word of a megabyte starts and plays: each hit redraws the whole line.
+TEST_F(JudgingModeGame, RomajiGameOnAMegabyteWordPlays) {
+    std::string word;
+    while (word.size() < (std::size_t{1} << 20)) {
+        word += "kyouhashinbunwoyondekara";
+    }
+    Start(word, "[OPTION]\r\nROMAJI=1\r\n");
+    Type("kixyouhasi");
+    EXPECT_EQ(Record().m_nHit, 10);
+    EXPECT_EQ(Record().m_nMiss, 0);
+    ASSERT_FALSE(frontEnd.calls.empty());
+    const std::string& last = frontEnd.calls.back();
+    EXPECT_EQ(last.substr(0, 32), "DrawAnswer kixyouhasinbunwoyonde");
+    EXPECT_EQ(last.size(), std::string("DrawAnswer ").size() + word.size() + 1);
+}
+
 TEST_F(JudgingModeGame, RunningGameKeepsItsModeUntilTheNextStart) {
     WriteQuestions("question\r\nshinbun\r\n");
     WriteSettings("[QUESTION]\r\nMAX_Q=1\r\n");

@@ -1,6 +1,7 @@
 // The encoding of a question file as the loader decides it from the file's own bytes.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct EncodingCase {
     std::string bytes;
     TextEncoding encoding;
     std::string firstLine;
+    // What a load of every line decides, where it reads more than a game does.
+    std::optional<TextEncoding> wholeFileEncoding = std::nullopt;
 };
 
 class QuestionEncoding : public testing::TestWithParam<EncodingCase> {
@@ -38,7 +41,9 @@ TEST_P(QuestionEncoding, IsDecidedFromTheBytes) {
     for (const std::size_t maxLines : {kGameLineCapacity, kUnlimitedLines}) {
         const QuestionLoad load = LoadQuestionLines(folder / "q.txt", maxLines);
         ASSERT_EQ(load.status, LoadStatus::Ok);
-        EXPECT_EQ(load.encoding, c.encoding) << "max lines " << maxLines;
+        const TextEncoding expected =
+            maxLines == kUnlimitedLines ? c.wholeFileEncoding.value_or(c.encoding) : c.encoding;
+        EXPECT_EQ(load.encoding, expected) << "max lines " << maxLines;
         ASSERT_FALSE(load.lines.empty());
         EXPECT_EQ(load.lines.front(), c.firstLine);
     }
@@ -64,11 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
                      TextEncoding::Cp932, "a"},
         // Half-width katakana "ﾃｩ" in code page 932 are the UTF-8 bytes of "é".
         EncodingCase{"Cp932ThatIsValidUtf8", "\xC3\xA9\r\nte\r\n", TextEncoding::Utf8, "\xC3\xA9"},
-        // Only the lines a game reads count: an invalid byte after them changes nothing.
+        // A game decides from the lines it reads; a load of the whole file from all of them.
         EncodingCase{"InvalidPastTheGameLines", "東京\r\n" + AsciiLines(999) + "\x93\x8c\r\n",
-                     TextEncoding::Utf8, "東京"},
+                     TextEncoding::Utf8, "東京", TextEncoding::Cp932},
         EncodingCase{"MultiByteOnlyPastTheGameLines", AsciiLines(1000) + "東京\r\n",
-                     TextEncoding::Cp932, "line"}),
+                     TextEncoding::Cp932, "line", TextEncoding::Utf8}),
     [](const testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
 
 struct Utf8Case {

@@ -33,11 +33,21 @@ std::vector<std::string> Tokens() {
     return tokens;
 }
 
+// Raw bytes, a few tokens, or one token repeated up to thousands of times between two others:
+// a long word, a long run of sokuons or of n.
 std::string AnswerLine(FuzzInput& input) {
     static const std::vector<std::string> tokens = Tokens();
-    const std::size_t count = input.TakeByte() % 24;
+    const std::size_t count = input.TakeByte() % 25;
     if (count == 0) {
         return std::string(input.TakeBytes(input.TakeByte() % 64));
+    }
+    if (count == 24) {
+        std::string line = tokens[input.TakeU16() % tokens.size()];
+        const std::string& repeated = tokens[input.TakeU16() % tokens.size()];
+        for (std::size_t times = input.TakeU16() % 4096; times > 0; --times) {
+            line += repeated;
+        }
+        return line + tokens[input.TakeU16() % tokens.size()];
     }
     std::string line;
     for (std::size_t i = 0; i < count; ++i) {

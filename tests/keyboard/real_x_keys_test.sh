@@ -13,7 +13,7 @@ wait_seconds=60
 source "$(dirname "$0")/../support/x_server.sh"
 start_x_server 640x480x24
 
-"$probe_binary" >"$work/probe.out" 2>"$work/probe.err" &
+setsid "$probe_binary" >"$work/probe.out" 2>"$work/probe.err" &
 child_pid=$!
 wait_until "the probe window to be focused" grep -q '^ready' "$work/probe.out"
 window=$(sed -n 's/^ready window=//p' "$work/probe.out")

@@ -60,7 +60,7 @@ dpkg -x "$deb" "$root"
 data=$work/fresh/player/wendrake
 start_game_server
 mkdir "$work/cwd"
-(cd "$work/cwd" && QT_QPA_PLATFORM=xcb exec "$root/usr/games/wendrake" --data-dir "$data" \
+(cd "$work/cwd" && QT_QPA_PLATFORM=xcb exec setsid "$root/usr/games/wendrake" --data-dir "$data" \
     >"$work/game.out" 2>"$work/game.err") &
 child_pid=$!
 wait_until "the sample questions in the new data folder" cmp -s "$data/q.txt" \

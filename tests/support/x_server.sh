@@ -1,16 +1,22 @@
 # Sourced by the tests that need a real X server: a private Xvfb on a free display, a work
 # folder removed on exit, and waiting with a deadline. child_pid names the program under test:
-# it is stopped on exit, and a wait ends in failure as soon as it has gone.
+# it is stopped on exit, and a wait ends in failure as soon as it has gone. Programs are started
+# with setsid, each the leader of a process group of its own, so that stopping one stops all it
+# started too.
 
 # Generous on purpose: the tests must hold on a loaded two-core machine.
 wait_seconds=${wait_seconds:-120}
 
 work=$(mktemp -d)
-xvfb_pid=""
 child_pid=""
+# Stops a program started with setsid and its whole process group; one started otherwise alone.
+stop_group() {
+    kill -- "-$1" 2>/dev/null || kill "$1" 2>/dev/null || true
+}
+# Every program still started in the background, the one under test and the X server among them.
 cleanup() {
-    if [[ -n $child_pid ]]; then kill "$child_pid" 2>/dev/null || true; fi
-    if [[ -n $xvfb_pid ]]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    local pid
+    for pid in $(jobs -p); do stop_group "$pid"; done
     wait 2>/dev/null || true
     rm -rf "$work"
 }
@@ -43,9 +49,8 @@ start_x_server() {
     local screen=$1
     shift
     # -displayfd lets the server pick a free display, so parallel runs do not collide.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "$@" 3>"$work/display" \
+    setsid Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "$@" 3>"$work/display" \
         2>"$work/xvfb.err" &
-    xvfb_pid=$!
     wait_until "the X server" test -s "$work/display"
     export DISPLAY=":$(head -n 1 "$work/display")"
 }
