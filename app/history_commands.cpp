@@ -1,5 +1,6 @@
 #include "app/history_commands.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include "dialogs/statistics/history_state_text.h"
@@ -24,6 +25,7 @@ CHistoryCommands::CHistoryCommands(QWidget& frame, const GamePaths& paths)
     : m_frame(frame),
       m_store(paths.settings.parent_path() / kHistoryFileName),
       m_recorder(m_store),
+      m_statisticsModule(StatisticsModuleFiles(QCoreApplication::applicationDirPath())),
       m_chooseFile(ChooseCsvFile) {
     m_recorder.SetStoredHandler([this](bool stored) { OnStored(stored); });
 }
@@ -66,10 +68,14 @@ bool CHistoryCommands::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
 
 void CHistoryCommands::OnHistoryStatistics() {
     if (!m_pStatistics) {
-        m_pStatistics = new CStatisticsWnd(m_store, &m_frame);
+        m_pStatistics = m_statisticsModule.NewWindow(m_store, &m_frame);
+        if (!m_pStatistics) {
+            AfxMessageBox(m_statisticsModule.ErrorText(), MB_ICONWARNING);
+            return;
+        }
         m_pStatistics->setAttribute(Qt::WA_DeleteOnClose);
     } else {
-        m_pStatistics->Refresh();
+        m_statisticsModule.Refresh(*m_pStatistics);
     }
     m_pStatistics->show();
     m_pStatistics->raise();
@@ -115,6 +121,6 @@ void CHistoryCommands::OnStored(bool stored) {
         AfxMessageBox(HistoryNotStoredText(), MB_ICONWARNING);
     }
     if (stored && m_pStatistics) {
-        m_pStatistics->Refresh();
+        m_statisticsModule.Refresh(*m_pStatistics);
     }
 }

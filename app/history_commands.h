@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+#include "app/statistics_module.h"
 #include "dialogs/statistics/statistics_wnd.h"
 #include "engine/history/history_recorder.h"
 #include "engine/history/history_store.h"
@@ -50,6 +51,7 @@ class CHistoryCommands : public CCmdTarget {
     CHistoryStore m_store;
     CHistoryRecorder m_recorder;
     CWendrakeView* m_pView = nullptr;
+    CStatisticsModule m_statisticsModule;
     QPointer<CStatisticsWnd> m_pStatistics;
     FileChooser m_chooseFile;
     // The player hears of a history that cannot be written once a run, not after every game.
