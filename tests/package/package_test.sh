@@ -73,4 +73,13 @@ press_space
 wait_for_screen "a question of the sample" "$work/question.png" \
     "1ec81e:50,0,800,45:100" "14c81e:50,50,800,95:100"
 [[ -z $(ls -A "$work/cwd") ]] || fail "the program wrote to its current folder: $(ls -A "$work/cwd")"
+# The statistics window, from the packaged module that the unpacked program finds beside it.
+grep -q '^\./usr/lib/\(.*/\)\?wendrake/wendrake_statistics\.so$' "$work/files" ||
+    fail "the package lacks the statistics module"
+[[ ", $depends," == *", libqt6charts6"[\ ,]* ]] || fail "Depends lacks libqt6charts6: $depends"
+find_statistics() { xdotool search --onlyvisible --name '^統計$' >/dev/null 2>&1; }
+xdotool key --delay 100 alt+k s
+wait_until "the statistics window" find_statistics
+grep -q '/usr/lib/.*wendrake_statistics\.so$' "/proc/$child_pid/maps" ||
+    fail "the statistics window is not the packaged module's"
 echo "package: ok"
