@@ -36,8 +36,11 @@ class CHistoryCommands : public CCmdTarget {
 
     bool OnCmdMsg(unsigned id, CCmdUI* pCmdUI) override;
 
-    // Null until the window is first opened, and after it is closed.
-    CStatisticsWnd* StatisticsWnd() const { return m_pStatistics; }
+    // Null until the window is first opened, and after it is closed. The window comes from its
+    // module: only code linked with the window's own code may look inside it.
+    CStatisticsWnd* StatisticsWnd() const {
+        return static_cast<CStatisticsWnd*>(m_pStatistics.data());
+    }
     // Replaces the save-file dialog. For tests.
     void SetCsvFileChooser(FileChooser chooser);
 
@@ -52,7 +55,7 @@ class CHistoryCommands : public CCmdTarget {
     CHistoryRecorder m_recorder;
     CWendrakeView* m_pView = nullptr;
     CStatisticsModule m_statisticsModule;
-    QPointer<CStatisticsWnd> m_pStatistics;
+    QPointer<QWidget> m_pStatistics;
     FileChooser m_chooseFile;
     // The player hears of a history that cannot be written once a run, not after every game.
     bool m_bWarned = false;

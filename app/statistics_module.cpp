@@ -11,14 +11,14 @@ const QString kModuleName = QStringLiteral("wendrake_statistics.so");
 
 CStatisticsModule::CStatisticsModule(QStringList files) : m_files(std::move(files)) {}
 
-CStatisticsWnd* CStatisticsModule::NewWindow(CHistoryStore& store, QWidget* parent) {
+QWidget* CStatisticsModule::NewWindow(CHistoryStore& store, QWidget* parent) {
     if (m_pEntry == nullptr && !Load()) {
         return nullptr;
     }
     return m_pEntry->newWindow(store, parent);
 }
 
-void CStatisticsModule::Refresh(CStatisticsWnd& window) const {
+void CStatisticsModule::Refresh(QWidget& window) const {
     m_pEntry->refresh(window);
 }
 

@@ -13,9 +13,9 @@ class CStatisticsModule {
     explicit CStatisticsModule(QStringList files);
 
     // A new window on the store, or null when the module cannot be loaded (ErrorText says why).
-    CStatisticsWnd* NewWindow(CHistoryStore& store, QWidget* parent);
+    QWidget* NewWindow(CHistoryStore& store, QWidget* parent);
     // For a window that NewWindow made.
-    void Refresh(CStatisticsWnd& window) const;
+    void Refresh(QWidget& window) const;
     QString ErrorText() const { return m_strError; }
 
   private:

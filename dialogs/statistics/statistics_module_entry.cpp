@@ -6,12 +6,12 @@
 
 namespace {
 
-CStatisticsWnd* NewWindow(CHistoryStore& store, QWidget* parent) {
+QWidget* NewWindow(CHistoryStore& store, QWidget* parent) {
     return new CStatisticsWnd(store, parent);
 }
 
-void Refresh(CStatisticsWnd& window) {
-    window.Refresh();
+void Refresh(QWidget& window) {
+    static_cast<CStatisticsWnd&>(window).Refresh();
 }
 
 constexpr StatisticsModuleEntry kEntry{NewWindow, Refresh};

@@ -1,17 +1,17 @@
 // The statistics window as its module offers it to the program, which loads the module at the
 // first statistics command so that Qt Charts is not loaded with the program. The program reaches
-// the window's own functions only through this table: none of them is linked into it.
+// the window's own functions only through this table and knows the window as a QWidget: none of
+// the window's code, nor its type information, is linked into the program.
 #pragma once
 
 class CHistoryStore;
-class CStatisticsWnd;
 class QWidget;
 
 struct StatisticsModuleEntry {
-    // A new window on the store, which must outlive it, as CStatisticsWnd's constructor makes.
-    CStatisticsWnd* (*newWindow)(CHistoryStore& store, QWidget* parent);
-    // CStatisticsWnd::Refresh.
-    void (*refresh)(CStatisticsWnd& window);
+    // A new CStatisticsWnd on the store, which must outlive it.
+    QWidget* (*newWindow)(CHistoryStore& store, QWidget* parent);
+    // CStatisticsWnd::Refresh, for a window that newWindow made.
+    void (*refresh)(QWidget& window);
 };
 
 // The name of the module's one exported function, which returns its table.

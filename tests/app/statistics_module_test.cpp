@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "app/statistics_module.h"
-#include "dialogs/statistics/statistics_wnd.h"
 #include "engine/history/history_store.h"
 #include "tests/support/temp_folder.h"
 
@@ -41,7 +40,7 @@ TEST_P(StatisticsModuleTest, OpensTheWindowOrSaysWhyNot) {
     CHistoryStore store(m_folder / "history.sqlite3");
     QWidget parent;
     CStatisticsModule module(Files());
-    CStatisticsWnd* window = module.NewWindow(store, &parent);
+    QWidget* window = module.NewWindow(store, &parent);
     if (!GetParam().opens) {
         EXPECT_EQ(window, nullptr);
         EXPECT_TRUE(module.ErrorText().contains(QString::fromUtf8(GetParam().reason)))
@@ -50,6 +49,7 @@ TEST_P(StatisticsModuleTest, OpensTheWindowOrSaysWhyNot) {
     }
     ASSERT_NE(window, nullptr) << module.ErrorText().toStdString();
     EXPECT_EQ(window->parent(), &parent);
+    EXPECT_STREQ(window->metaObject()->className(), "CStatisticsWnd");
     module.Refresh(*window);
     EXPECT_EQ(module.NewWindow(store, &parent)->parent(), &parent) << "a second window";
 }
