@@ -21,6 +21,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/qt_platform_options.h"
 #include "bench/frontend/in_process_game.h"
 #include "bench/support/window_timing.h"
 #include "platform/back_buffer.h"
@@ -58,6 +59,7 @@ double CpuPerTick(int spanMs, const std::function<void(int tick)>& draw) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    ChooseQtPlatformOptions();
     QApplication application(argc, argv);
     const int spanMs = argc > 1 ? std::atoi(argv[1]) * 1000 : kDefaultSpanMs;
 

@@ -17,6 +17,7 @@
 
 #include <sys/resource.h>
 
+#include "app/qt_platform_options.h"
 #include "bench/frontend/in_process_game.h"
 #include "engine/question_file.h"
 #include "view/wendrake_view.h"
@@ -41,6 +42,7 @@ void WriteLine(std::ofstream& out, std::size_t bytes) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    ChooseQtPlatformOptions();
     QApplication application(argc, argv);
     const std::string_view which = argc > 1 ? argv[1] : "";
     if (which != "question" && which != "answer") {
