@@ -1,6 +1,6 @@
 #include "app/history_commands.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QTimer>
 #include <chrono>
@@ -39,13 +39,14 @@ CHistoryCommands::CHistoryCommands(QWidget& frame, const GamePaths& paths)
                        &m_reports, [this, report] { OnReport(report); }, Qt::QueuedConnection);
                }),
       m_recorder(m_writer),
+      m_statisticsModule(StatisticsModuleFiles(QCoreApplication::applicationDirPath())),
       m_chooseFile(ChooseCsvFile) {}
 
 CHistoryCommands::~CHistoryCommands() {
     delete m_pStatistics;
     if (const std::size_t lost = m_writer.Finish(kExitWait); lost > 0) {
         std::fprintf(stderr, "%s: %zu finished game(s) not recorded in %s before the exit\n",
-                     qPrintable(QApplication::applicationName()), lost, m_reader.Path().c_str());
+                     qPrintable(QCoreApplication::applicationName()), lost, m_reader.Path().c_str());
     }
 }
 
@@ -83,10 +84,14 @@ bool CHistoryCommands::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
 
 void CHistoryCommands::OnHistoryStatistics() {
     if (!m_pStatistics) {
-        m_pStatistics = new CStatisticsWnd(m_reader, &m_frame);
+        m_pStatistics = m_statisticsModule.NewWindow(m_reader, &m_frame);
+        if (!m_pStatistics) {
+            AfxMessageBox(m_statisticsModule.ErrorText(), MB_ICONWARNING);
+            return;
+        }
         m_pStatistics->setAttribute(Qt::WA_DeleteOnClose);
     } else {
-        m_pStatistics->Refresh();
+        m_statisticsModule.Refresh(*m_pStatistics);
     }
     m_pStatistics->show();
     m_pStatistics->raise();
@@ -137,7 +142,7 @@ void CHistoryCommands::OnHistoryExport() {
 
 void CHistoryCommands::OnReport(const HistoryReport& report) {
     if (report.state == HistoryState::Ready && m_pStatistics) {
-        m_pStatistics->Refresh();
+        m_statisticsModule.Refresh(*m_pStatistics);
         NoteReaderState();
     }
     if (report.state == m_told) {

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 
+#include "app/statistics_module.h"
 #include "dialogs/statistics/statistics_wnd.h"
 #include "engine/history/history_recorder.h"
 #include "engine/history/history_store.h"
@@ -39,8 +40,11 @@ class CHistoryCommands : public CCmdTarget {
 
     bool OnCmdMsg(unsigned id, CCmdUI* pCmdUI) override;
 
-    // Null until the window is first opened, and after it is closed.
-    CStatisticsWnd* StatisticsWnd() const { return m_pStatistics; }
+    // Null until the window is first opened, and after it is closed. The window comes from its
+    // module: only code linked with the window's own code may look inside it.
+    CStatisticsWnd* StatisticsWnd() const {
+        return static_cast<CStatisticsWnd*>(m_pStatistics.data());
+    }
     // Replaces the save-file dialog. For tests.
     void SetCsvFileChooser(FileChooser chooser);
 
@@ -63,7 +67,8 @@ class CHistoryCommands : public CCmdTarget {
     CHistoryWriter m_writer;
     CHistoryRecorder m_recorder;
     CWendrakeView* m_pView = nullptr;
-    QPointer<CStatisticsWnd> m_pStatistics;
+    CStatisticsModule m_statisticsModule;
+    QPointer<QWidget> m_pStatistics;
     FileChooser m_chooseFile;
     // The player hears of each change of the writer's state once, not after every game.
     HistoryState m_told = HistoryState::Ready;

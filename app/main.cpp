@@ -2,6 +2,7 @@
 #include <QCoreApplication>
 
 #include "app/command_line.h"
+#include "app/qt_platform_options.h"
 #include "app/wendrake_app.h"
 
 int main(int argc, char* argv[]) {
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
         QCoreApplication parsing(argc, argv);
         commandLine = ParseCommandLine(QCoreApplication::arguments());
     }
+    ChooseQtPlatformOptions();
     // QApplication takes Qt's own options from the same arguments.
     QApplication application(argc, argv);
     CWendrakeApp app;

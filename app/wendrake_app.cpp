@@ -14,6 +14,7 @@
 #include "app/main_frame.h"
 #include "app/wendrake_doc.h"
 #include "platform/message_box.h"
+#include "platform/point_font.h"
 #include "res/resource.h"
 #include "view/wendrake_view.h"
 
@@ -64,6 +65,8 @@ bool CWendrakeApp::InitInstance(const CCommandLineInfo& commandLine) {
     // The style goes to the application, which owns it from here.
     QApplication::setStyle(new CAltKeyStyle(QApplication::style()->name()));
     QApplication::setWindowIcon(AppIcon());
+    // The menus' Japanese in the face the start prompt needs anyway: one Japanese face at start.
+    QApplication::setFont(WithScreenJapaneseFace(QApplication::font()));
     m_pMainWnd = std::make_unique<CMainFrame>(*m_pDocument, *this, m_random, m_paths);
     InitialUpdateFrame(documentTitle);
     m_pMainWnd->show();

@@ -5,6 +5,7 @@
 
 #include "platform/back_buffer.h"
 #include "platform/point_font.h"
+#include "platform/prepared_font.h"
 
 namespace {
 
@@ -45,6 +46,13 @@ int CDC::SetBkMode(int mode) {
 QFont CDC::SelectObject(const QFont& font) {
     const QFont previous = CurrentFont();
     m_font = font;
+    m_pPreparedFont = nullptr;
+    return previous;
+}
+
+QFont CDC::SelectObject(const CPreparedFont& font) {
+    const QFont previous = SelectObject(font.Font());
+    m_pPreparedFont = &font;
     return previous;
 }
 
@@ -69,6 +77,13 @@ void CDC::TextOut(int x, int y, const QString& text) {
     if (m_paintRegion) {
         painter.setClipRegion(*m_paintRegion);
     }
+    const std::optional<CPreparedFont::Line> prepared =
+        m_pPreparedFont != nullptr ? m_pPreparedFont->Layout(text) : std::nullopt;
+    if (prepared) {
+        DrawPreparedLine(painter, x, y, *prepared, m_pPreparedFont->Ascent(),
+                         m_pPreparedFont->Height());
+        return;
+    }
     painter.setFont(font);
     const QFontMetrics metrics = painter.fontMetrics();
     // The cell of a line of text: its advance across, ascent plus descent down.
@@ -79,8 +94,24 @@ void CDC::TextOut(int x, int y, const QString& text) {
     painter.setPen(ColorFromColorRef(m_crText));
     painter.drawText(QPoint(x, y + metrics.ascent()), text);
     painter.end();
+    ShowCell(cell, metrics.height());
+}
+
+void CDC::DrawPreparedLine(QPainter& painter, int x, int y, const CPreparedFont::Line& line,
+                           int ascent, int height) {
+    const QRect cell(x, y, line.advance, height);
+    if (m_nBkMode == OPAQUE) {
+        painter.fillRect(cell, ColorFromColorRef(m_crBk));
+    }
+    painter.setPen(ColorFromColorRef(m_crText));
+    painter.drawGlyphRun(QPointF(x, y + ascent), line.glyphs);
+    painter.end();
+    ShowCell(cell, height);
+}
+
+void CDC::ShowCell(const QRect& cell, int height) {
     // Glyphs may overhang their advance a little (italic edges, wide CJK ink).
-    Show(cell.adjusted(-metrics.height() / 4, 0, metrics.height() / 4, 0));
+    Show(cell.adjusted(-height / 4, 0, height / 4, 0));
 }
 
 void CDC::FillRect(const CRect& rect, const CBrush& brush) {

@@ -16,8 +16,10 @@
 #include <optional>
 
 #include "platform/gdi_types.h"
+#include "platform/prepared_font.h"
 
 class CBackBuffer;
+class QPainter;
 
 // One drawing operation as a test sees it.
 struct DrawCall {
@@ -58,12 +60,18 @@ class CDC {
     COLORREF SetBkColor(COLORREF colour);
     int SetBkMode(int mode);
     QFont SelectObject(const QFont& font);
+    // The same with a prepared font, which must outlive the context: text it can lay out alone
+    // is drawn from that layout, with the same pixels.
+    QFont SelectObject(const CPreparedFont& font);
 
     void TextOut(int x, int y, const QString& text);
     void FillRect(const CRect& rect, const CBrush& brush);
 
   private:
     QFont CurrentFont() const;
+    void DrawPreparedLine(QPainter& painter, int x, int y, const CPreparedFont::Line& line,
+                          int ascent, int height);
+    void ShowCell(const QRect& cell, int height);
     void Show(const QRect& rect);
 
     CBackBuffer& m_buffer;
@@ -72,4 +80,5 @@ class CDC {
     COLORREF m_crBk = RGB(255, 255, 255);
     int m_nBkMode = OPAQUE;
     std::optional<QFont> m_font;
+    const CPreparedFont* m_pPreparedFont = nullptr;
 };

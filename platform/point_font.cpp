@@ -1,5 +1,6 @@
 #include "platform/point_font.h"
 
+#include <QFontInfo>
 #include <QStringList>
 #include <cmath>
 
@@ -36,4 +37,14 @@ QFont DefaultGuiFont() {
     font.setFamilies(FamiliesFor(QStringLiteral("ＭＳ Ｐゴシック")));
     font.setPixelSize(16);
     return font;
+}
+
+QFont WithScreenJapaneseFace(const QFont& font) {
+    QFont withFace = font;
+    // The face the system resolved, since a generic name such as "Sans Serif" counts as missing
+    // among several families and would leave every glyph to the Japanese face.
+    QStringList families{QFontInfo(font).family()};
+    families += DefaultGuiFont().families().mid(1);
+    withFace.setFamilies(families);
+    return withFace;
 }

@@ -16,3 +16,7 @@ QFont CreatePointFont(int tenths, const QString& face);
 
 // The font a fresh device context draws with when none is selected.
 QFont DefaultGuiFont();
+
+// The font's own face followed by DefaultGuiFont's Japanese face, so that its Japanese glyphs come
+// from the face the screens draw with rather than from a second face the system would pick.
+QFont WithScreenJapaneseFace(const QFont& font);

@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <ctime>
+#include <optional>
 #include <random>
 
 #include "platform/back_buffer.h"
@@ -14,6 +15,8 @@
 #include "platform/key_translation.h"
 #include "platform/map_watcher.h"
 #include "platform/message_box.h"
+#include "platform/point_font.h"
+#include "platform/prepared_font.h"
 #include "platform/text_codec.h"
 #include "platform/window_timer.h"
 #include "res/resource.h"
@@ -64,6 +67,9 @@ struct CWendrakeView::Private {
     bool m_bShiftDown = false;
     // The answer line as drawn last, so that a hit that keeps the spelling draws nothing.
     std::string m_strAnswerShown;
+    // The clock's font, prepared when the clock starts and released when it stops, so that a
+    // tick neither looks the font up nor shapes its line again.
+    std::optional<CPreparedFont> m_clockFont;
 };
 
 CWendrakeView::CWendrakeView(IParentFrame& frame, QWidget* parent, CTypingGame::RandomSource random,
@@ -210,6 +216,9 @@ void CWendrakeView::DrawQuestion() {
 void CWendrakeView::DrawClock() {
     const GameRecord& record = m_game->Record();
     CDC dc(d->m_buffer);
+    if (d->m_clockFont) {
+        dc.SelectObject(*d->m_clockFont);
+    }
     DrawClockLine(dc, record.m_fTime, record.m_nRemain);
 }
 
@@ -252,11 +261,13 @@ void CWendrakeView::Beep(int frequency, int durationMs) {
 }
 
 void CWendrakeView::SetClockTimer() {
+    d->m_clockFont.emplace(DefaultGuiFont(), d->m_buffer.Image());
     d->m_timer.SetTimer(TIMER_CLOCK, kClockPeriodMs);
 }
 
 void CWendrakeView::KillClockTimer() {
     d->m_timer.KillTimer(TIMER_CLOCK);
+    d->m_clockFont.reset();
 }
 
 bool CWendrakeView::IsShiftDown() const {

@@ -1,6 +1,6 @@
 // The yardstick for the game's start-up: a bare main window with what the game's frame shows on
-// its first frame and nothing else, a menu bar of two menus over a black painted widget, placed
-// and sized as the game places its frame.
+// its first frame and nothing else, a menu bar of two menus over a black painted widget with one
+// Japanese line, placed and sized as the game places its frame.
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -16,6 +16,10 @@ class BlackWidget : public QWidget {
     void paintEvent(QPaintEvent* event) override {
         QPainter painter(this);
         painter.fillRect(event->rect(), Qt::black);
+        // Where the game shows its start prompt, in Qt's own font.
+        painter.setPen(Qt::white);
+        painter.drawText(280, 100 + painter.fontMetrics().ascent(),
+                         QStringLiteral("スペース キーで START"));
     }
 };
 

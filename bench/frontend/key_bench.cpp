@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "app/qt_platform_options.h"
 #include "bench/frontend/in_process_game.h"
 #include "view/wendrake_view.h"
 
@@ -41,6 +42,7 @@ int XKeycodeFor(char c) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    ChooseQtPlatformOptions();
     QApplication application(argc, argv);
     QTemporaryDir dir;
     const GamePaths paths{dir.filePath("q.txt").toStdString(),

@@ -18,6 +18,7 @@
 
 #include <sys/resource.h>
 
+#include "app/qt_platform_options.h"
 #include "bench/frontend/in_process_game.h"
 #include "engine/question_file.h"
 #include "view/wendrake_view.h"
@@ -42,6 +43,7 @@ void WriteLine(std::ofstream& out, std::size_t bytes) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    ChooseQtPlatformOptions();
     QApplication application(argc, argv);
     const std::string_view which = argc > 1 ? argv[1] : "";
     const std::string_view judging = argc > 2 ? argv[2] : "";

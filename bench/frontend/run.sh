@@ -11,7 +11,7 @@ if [[ ! -f $build/CMakeCache.txt ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 fi
 cmake --build "$build" --target wendrake screen_probe bare_window startup_probe key_bench \
-    long_line_bench >/dev/null
+    long_line_bench clock_bench >/dev/null
 
 wendrake=$build/wendrake
 screen_probe=$build/screen_probe
@@ -76,6 +76,9 @@ xcb_key=$("$build/key_bench" 2>>"$work/key_bench.err")
 romaji_offscreen_key=$(QT_QPA_PLATFORM=offscreen "$build/key_bench" --romaji 2>>"$work/key_bench.err")
 romaji_xcb_key=$("$build/key_bench" --romaji 2>>"$work/key_bench.err")
 key_figure() { awk -v k="$2" '{ for (i = 1; i < NF; i++) if ($i == k) print $(i + 1) }' <<<"$1"; }
+# --- The clock's tick in one process: its line as drawn before and as now, and the whole game.
+offscreen_clock=$(QT_QPA_PLATFORM=offscreen "$build/clock_bench" 2>>"$work/clock_bench.err")
+xcb_clock=$("$build/clock_bench" 2>>"$work/clock_bench.err")
 # --- The longest question pair a load accepts, on the X server.
 long_question_line=$("$build/long_line_bench" question 2>>"$work/long_line_bench.err")
 long_answer_line=$("$build/long_line_bench" answer 2>>"$work/long_line_bench.err")
@@ -185,3 +188,8 @@ printf '%-60s %13s\n' "Idle 10 s between games: CPU ms / wake-ups" \
     "$idle_between_cpu / $idle_between_wake"
 printf '%-60s %13s\n' "10 s in a game with no key (the clock): CPU ms / wake-ups" \
     "$clock_cpu / $clock_wake"
+for platform in offscreen xcb; do
+    figures=${platform}_clock
+    printf '%-60s %13s\n' "Clock tick, $platform: line shaped / prepared / whole game, us" \
+        "$(key_figure "${!figures}" shaped_us_per_tick) / $(key_figure "${!figures}" prepared_us_per_tick) / $(key_figure "${!figures}" cpu_us_per_tick)"
+done

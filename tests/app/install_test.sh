@@ -31,6 +31,12 @@ version=$("$prefix/games/wendrake" --version | sed -n 's/^wendrake //p')
 [[ -n $version ]] || fail "no version from the installed program"
 cmp -s "$(dirname "$0")/../../res/q.txt" "$prefix/share/wendrake/q.txt" ||
     fail "no sample questions in share/wendrake"
+# The statistics window's module, in the private library folder that the program looks in.
+module=$(find "$prefix/lib" -path '*/wendrake/wendrake_statistics.so' 2>/dev/null)
+[[ -n $module ]] || fail "no wendrake_statistics.so in a lib/.../wendrake folder"
+readelf -d "$module" | grep -q 'NEEDED.*libQt6Charts' || fail "the module does not bring Qt Charts"
+readelf -d "$prefix/games/wendrake" | grep -q 'NEEDED.*libQt6Charts' &&
+    fail "the program itself links Qt Charts"
 
 desktop=$prefix/share/applications/org.wendrake.Wendrake.desktop
 [[ -f $desktop ]] || fail "no desktop entry"

@@ -129,5 +129,11 @@ for library in "${libraries[@]}"; do
     printf '%s\n' "${brought[@]}" | grep -qxF "$owner" ||
         fail "$library of $owner is loaded, but Depends does not bring it in: $depends"
 done
+# The statistics window comes from the packaged module that the unpacked program finds beside it.
+grep -q '^\./usr/lib/\(.*/\)\?wendrake/wendrake_statistics\.so$' "$work/files" ||
+    fail "the package lacks the statistics module"
+[[ ", $depends," == *", libqt6charts6"[\ ,]* ]] || fail "Depends lacks libqt6charts6: $depends"
+grep -q '/usr/lib/.*wendrake_statistics\.so$' "/proc/$child_pid/maps" ||
+    fail "the statistics window is not the packaged module's"
 stop_game
 echo "package: ok"

@@ -1,0 +1,23 @@
+#include "dialogs/statistics/statistics_module_entry.h"
+
+#include <QtGlobal>
+
+#include "dialogs/statistics/statistics_wnd.h"
+
+namespace {
+
+QWidget* NewWindow(CHistoryStore& store, QWidget* parent) {
+    return new CStatisticsWnd(store, parent);
+}
+
+void Refresh(QWidget& window) {
+    static_cast<CStatisticsWnd&>(window).Refresh();
+}
+
+constexpr StatisticsModuleEntry kEntry{NewWindow, Refresh};
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT const StatisticsModuleEntry* WendrakeStatisticsModuleEntry() {
+    return &kEntry;
+}
