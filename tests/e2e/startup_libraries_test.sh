@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb and, once its first screen is up, checks that nothing that
 # screen does not draw with is mapped: not the statistics window's Qt Charts, not Qt Svg (which
-# the image format plugins bring), not a second Japanese face. Then opens the statistics window
+# the image format plugins bring), not SQLite, not a second Japanese face. Then opens the statistics window
 # from the menu and checks that its module brought Qt Charts.
 # Usage: startup_libraries_test.sh <wendrake binary> <screen_probe binary>
 set -euo pipefail
@@ -14,6 +14,7 @@ source "$(dirname "$0")/x_session.sh"
 not_at_start=(
     '/libQt6Charts\.so'
     '/libQt6Svg\.so'
+    '/libsqlite3\.so'
     '/qt6/plugins/imageformats/'
     '/ipag\.ttf$'
 )
@@ -38,5 +39,6 @@ mapped_files >"$work/statistics.maps"
 grep -q '/wendrake_statistics\.so$' "$work/statistics.maps" ||
     fail "the statistics window did not come from its module"
 grep -q '/libQt6Charts\.so' "$work/statistics.maps" || fail "the statistics window has no Qt Charts"
+grep -q '/libsqlite3\.so' "$work/statistics.maps" || fail "the statistics window read no history"
 stop_game
 echo "e2e start-up libraries: ok"
