@@ -18,3 +18,7 @@ QString EnterDataFolder(const QString& folder, const QString& sampleQuestions);
 // unpacked package works where it lies; empty when there is none (a program in its build
 // folder).
 QString InstalledSampleQuestions();
+
+// The folder of the installed lessons, found as the sample questions are; a program in its
+// build folder takes the repository's. Empty when there is none.
+QString InstalledLessonFolder();

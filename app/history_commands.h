@@ -30,6 +30,7 @@ class CHistoryCommands : public CCmdTarget {
     CHistoryCommands& operator=(const CHistoryCommands&) = delete;
 
     IFinishedGameSink& Sink() { return m_recorder; }
+    CHistoryStore& Store() { return m_store; }
     // The view whose game practice starts; it must outlive these commands.
     void AttachView(CWendrakeView& view);
 

@@ -64,6 +64,9 @@ bool CWendrakeApp::InitInstance(const CCommandLineInfo& commandLine) {
     // The style goes to the application, which owns it from here.
     QApplication::setStyle(new CAltKeyStyle(QApplication::style()->name()));
     QApplication::setWindowIcon(AppIcon());
+    if (m_paths.lessons.empty()) {
+        m_paths.lessons = InstalledLessonFolder().toStdString();
+    }
     m_pMainWnd = std::make_unique<CMainFrame>(*m_pDocument, *this, m_random, m_paths);
     InitialUpdateFrame(documentTitle);
     m_pMainWnd->show();

@@ -24,6 +24,8 @@ version=$("$prefix/games/wendrake" --version | sed -n 's/^wendrake //p')
 [[ -n $version ]] || fail "no version from the installed program"
 cmp -s "$(dirname "$0")/../../res/q.txt" "$prefix/share/wendrake/q.txt" ||
     fail "no sample questions in share/wendrake"
+diff -r "$(dirname "$0")/../../res/lessons" "$prefix/share/wendrake/lessons" >/dev/null ||
+    fail "the lessons in share/wendrake/lessons are not the repository's"
 
 desktop=$prefix/share/applications/org.wendrake.Wendrake.desktop
 [[ -f $desktop ]] || fail "no desktop entry"
