@@ -10,7 +10,15 @@
 
 CLessonCommands::CLessonCommands(QWidget& frame, IParentFrame& commands, GamePaths paths,
                                  CHistoryStore& store)
-    : m_frame(frame), m_commands(commands), m_paths(std::move(paths)), m_store(store) {}
+    : m_frame(frame),
+      m_commands(commands),
+      m_paths(std::move(paths)),
+      m_store(store),
+      m_runWindow([](CLessonDlg& dlg) { return dlg.DoModal(); }) {}
+
+void CLessonCommands::SetWindowRunner(WindowRunner runner) {
+    m_runWindow = std::move(runner);
+}
 
 void CLessonCommands::AttachView(CWendrakeView& view) {
     m_pView = &view;
@@ -38,7 +46,8 @@ bool CLessonCommands::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
 
 std::vector<CourseLesson> CLessonCommands::ReadListing() {
     std::vector<CourseLesson> lessons =
-        ReadCourse(m_paths.lessons, ReadLessonCourse(m_paths.settings));
+        ReadCourse(m_paths.lessons, ReadLessonCourse(m_paths.settings),
+                   m_paths.settings.parent_path() / kOwnLessonFolder);
     std::vector<LessonTarget> targets;
     targets.reserve(lessons.size());
     for (const CourseLesson& lesson : lessons) {
@@ -69,7 +78,7 @@ std::optional<std::string> CLessonCommands::NextLessonTitle(const std::string& p
 void CLessonCommands::OnCourseChoose() {
     CLessonDlg dlg(&m_frame, ReadLessonCourse(m_paths.settings), ReadListing(),
                    ReadCurrentLesson(m_paths.settings));
-    if (dlg.DoModal() == IDOK) {
+    if (m_runWindow(dlg) == IDOK) {
         UseLesson(dlg.Chosen());
     }
 }

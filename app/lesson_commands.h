@@ -3,6 +3,7 @@
 // lesson from the history. The frame puts it on the command route after itself.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,12 +14,16 @@
 #include "engine/typing_game.h"
 #include "platform/command_target.h"
 
+class CLessonDlg;
 class CWendrakeView;
 class IParentFrame;
 class QWidget;
 
 class CLessonCommands : public CCmdTarget, public ILessonProgress {
   public:
+    // Runs the lesson window and gives IDOK when a lesson was chosen.
+    using WindowRunner = std::function<int(CLessonDlg& dlg)>;
+
     // The store must outlive these commands; nothing is read here.
     CLessonCommands(QWidget& frame, IParentFrame& commands, GamePaths paths, CHistoryStore& store);
     // The game refers to these commands as its lesson progress.
@@ -35,6 +40,8 @@ class CLessonCommands : public CCmdTarget, public ILessonProgress {
     // The lessons of the course that fits the judging, with the player's figures when the
     // history can be read.
     std::vector<CourseLesson> ReadListing();
+    // Replaces the modal run of the window. For tests.
+    void SetWindowRunner(WindowRunner runner);
 
   private:
     void OnCourseChoose();
@@ -48,4 +55,5 @@ class CLessonCommands : public CCmdTarget, public ILessonProgress {
     GamePaths m_paths;
     CHistoryStore& m_store;
     CWendrakeView* m_pView = nullptr;
+    WindowRunner m_runWindow;
 };

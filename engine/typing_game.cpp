@@ -132,7 +132,7 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
 
 void CTypingGame::LoadLesson(const std::string& name, QuestionLoad& load,
                              std::vector<std::int32_t>& typeable) {
-    m_lesson.Load(name, m_paths.lessons);
+    m_lesson.Load(name, m_paths.lessons, m_paths.settings.parent_path());
     LessonFile& file = m_lesson.File();
     if (file.status != LessonStatus::Ok) {
         return;
@@ -148,7 +148,7 @@ const LessonFile* CTypingGame::CurrentLesson() {
     if (name.empty()) {
         return nullptr;
     }
-    m_lesson.Refresh(name, m_paths.lessons);
+    m_lesson.Refresh(name, m_paths.lessons, m_paths.settings.parent_path());
     return &m_lesson.File();
 }
 

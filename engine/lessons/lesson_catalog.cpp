@@ -40,10 +40,11 @@ std::vector<LessonEntry> ListLessons(const std::filesystem::path& installed, Les
     return entries;
 }
 
-std::filesystem::path LessonPath(const std::string& name, const std::filesystem::path& installed) {
+std::filesystem::path LessonPath(const std::string& name, const std::filesystem::path& installed,
+                                 const std::filesystem::path& data) {
     const std::filesystem::path relative(name);
     if (!relative.empty() && *relative.begin() == kOwnLessonFolder) {
-        return relative;
+        return data / relative;
     }
     return installed / relative;
 }

@@ -24,8 +24,9 @@ struct LessonEntry {
 std::vector<LessonEntry> ListLessons(const std::filesystem::path& installed, LessonCourse course,
                                      const std::filesystem::path& own = kOwnLessonFolder);
 
-// The file a stored name stands for.
-std::filesystem::path LessonPath(const std::string& name, const std::filesystem::path& installed);
+// The file a stored name stands for; the player's own lessons are in the data folder.
+std::filesystem::path LessonPath(const std::string& name, const std::filesystem::path& installed,
+                                 const std::filesystem::path& data);
 
 // The folder of the course under the installed lessons.
 std::string CourseFolder(LessonCourse course);

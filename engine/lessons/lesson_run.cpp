@@ -2,15 +2,17 @@
 
 #include "engine/lessons/lesson_catalog.h"
 
-void CLessonRun::Load(const std::string& name, const std::filesystem::path& installed) {
+void CLessonRun::Load(const std::string& name, const std::filesystem::path& installed,
+                      const std::filesystem::path& data) {
     m_name = name;
-    m_file = LoadLessonFile(LessonPath(name, installed));
+    m_file = LoadLessonFile(LessonPath(name, installed, data));
     m_nNext = 0;
 }
 
-void CLessonRun::Refresh(const std::string& name, const std::filesystem::path& installed) {
+void CLessonRun::Refresh(const std::string& name, const std::filesystem::path& installed,
+                         const std::filesystem::path& data) {
     if (name != m_name) {
-        Load(name, installed);
+        Load(name, installed, data);
     }
 }
 

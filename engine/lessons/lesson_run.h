@@ -14,9 +14,11 @@
 class CLessonRun {
   public:
     // Reads the named lesson afresh, since the player may have edited it since the last game.
-    void Load(const std::string& name, const std::filesystem::path& installed);
+    void Load(const std::string& name, const std::filesystem::path& installed,
+              const std::filesystem::path& data);
     // Loads only when the name differs from the one loaded, as the caption needs.
-    void Refresh(const std::string& name, const std::filesystem::path& installed);
+    void Refresh(const std::string& name, const std::filesystem::path& installed,
+                 const std::filesystem::path& data);
 
     const std::string& Name() const { return m_name; }
     // The lines are empty once the game has taken them.

@@ -55,9 +55,12 @@ TEST_F(LessonCatalogTest, EachCourseListsItsOwnFolder) {
 }
 
 TEST(LessonPathTest, NamesResolveAgainstTheirFolder) {
-    EXPECT_EQ(LessonPath("romaji/01.txt", "/usr/share/wendrake/lessons"),
+    EXPECT_EQ(LessonPath("romaji/01.txt", "/usr/share/wendrake/lessons", "/home/me/data"),
               std::filesystem::path("/usr/share/wendrake/lessons/romaji/01.txt"));
-    EXPECT_EQ(LessonPath("lessons/mine.txt", "/usr/share/wendrake/lessons"),
+    EXPECT_EQ(LessonPath("lessons/mine.txt", "/usr/share/wendrake/lessons", "/home/me/data"),
+              std::filesystem::path("/home/me/data/lessons/mine.txt"));
+    // The data folder is the current one when the settings are named without a folder.
+    EXPECT_EQ(LessonPath("lessons/mine.txt", "/usr/share/wendrake/lessons", ""),
               std::filesystem::path("lessons/mine.txt"));
 }
 
