@@ -32,7 +32,7 @@ CMainFrame::CMainFrame(CCmdTarget& doc, CCmdTarget& app, CTypingGame::RandomSour
       m_paths(paths),
       m_judgingOptions(paths.settings),
       m_pHistory(std::make_unique<CHistoryCommands>(*this, paths)),
-      m_pLessons(std::make_unique<CLessonCommands>(*this, *this, paths, m_pHistory->Store())) {
+      m_pLessons(std::make_unique<CLessonCommands>(*this, *this, paths, m_pHistory->Reader())) {
     CreateMenu();
     m_pView = std::make_unique<CWendrakeView>(*this, this, std::move(random), std::move(paths),
                                               &m_pHistory->Sink());

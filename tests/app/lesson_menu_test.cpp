@@ -41,6 +41,9 @@ class LessonMenu : public AppTest {
         WriteOwn("c-kana.txt", "# title: 入力できない\nかな\nかな\n");
     }
 
+    std::filesystem::path HistoryFile() const {
+        return m_paths.settings.parent_path() / kHistoryFileName;
+    }
     std::filesystem::path OwnFolder() const { return m_paths.settings.parent_path() / "lessons"; }
     void WriteOwn(const char* name, const std::string& text) {
         std::ofstream(OwnFolder() / name, std::ios::binary) << text;
@@ -136,9 +139,13 @@ TEST_F(LessonMenu, PassedOwnLessonIsStoredAndMarked) {
     PressKey(kXKeySpace);
     PlayLessonGame();
     EXPECT_EQ(Frame().windowTitle(), QStringLiteral("Korivane - 自分の一"));
-    const std::filesystem::path history = m_paths.settings.parent_path() / kHistoryFileName;
-    EXPECT_EQ(QueryRows(history, "SELECT lesson, grade FROM games"),
-              (Rows{"lessons/a-first.txt|NULL"}));
+    // Stored on the writer's thread, a moment after the game end.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QueryRows(HistoryFile(), "SELECT lesson, grade FROM games") ==
+                   Rows{"lessons/a-first.txt|NULL"};
+        },
+        10000));
     std::vector<ShownRow> rows;
     ChooseFromWindow(-1, &rows);
     ASSERT_GE(rows.size(), 3u);
@@ -153,7 +160,7 @@ TEST_F(LessonMenu, NextLessonSkipsThePassedAndFreePracticeGoesBackToTheQuestionF
     // Every installed lesson passed, as the history says.
     std::vector<ShownRow> rows;
     ChooseFromWindow(-1, &rows);
-    CHistoryStore& store = Frame().History().Store();
+    CHistoryStore store(HistoryFile());
     for (const CourseLesson& lesson : Frame().Lessons().ReadListing()) {
         if (!lesson.entry.own) {
             FinishedGame game = MakeGame("2026-12-24T10:00:00Z", 1000, 0, 60.0f);
