@@ -26,6 +26,7 @@ class CLessonDlg : public QDialog {
     // The chosen lesson's name; empty unless DoModal gave IDOK.
     const std::string& Chosen() const { return m_chosen; }
 
+    // The list of lessons. For tests.
     QTreeWidget* List() const { return m_listLessons; }
 
   private:
