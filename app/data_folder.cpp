@@ -151,3 +151,19 @@ QString InstalledSampleQuestions() {
     }
     return {};
 }
+
+QString InstalledLessonFolder() {
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    // Only a build folder holds the build's cache beside the program.
+    const QString inBuildTree = programFolder.exists(QStringLiteral("CMakeCache.txt"))
+                                    ? QStringLiteral(WENDRAKE_LESSONS_IN_SOURCE)
+                                    : QString();
+    for (const QString& candidate :
+         {programFolder.filePath(QStringLiteral(WENDRAKE_LESSONS_FROM_BINARY)), inBuildTree,
+          QStringLiteral(WENDRAKE_LESSONS_INSTALLED)}) {
+        if (!candidate.isEmpty() && QFileInfo(candidate).isDir()) {
+            return candidate;
+        }
+    }
+    return {};
+}

@@ -20,3 +20,7 @@ QString EnterDataFolder(const QString& folder, const QString& sampleQuestions);
 // unpacked package works where it lies, and the source tree's for a program in its build
 // folder; empty when there is none.
 QString InstalledSampleQuestions();
+
+// The folder of the installed lessons, found as the sample questions are; a program in its
+// build folder takes the repository's. Empty when there is none.
+QString InstalledLessonFolder();

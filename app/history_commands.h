@@ -35,6 +35,8 @@ class CHistoryCommands : public CCmdTarget {
     CHistoryCommands& operator=(const CHistoryCommands&) = delete;
 
     IFinishedGameSink& Sink() { return m_recorder; }
+    // The window thread's reading store, for the lesson window.
+    CHistoryStore& Reader() { return m_reader; }
     // The view whose game practice starts; it must outlive these commands.
     void AttachView(CWendrakeView& view);
 

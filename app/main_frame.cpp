@@ -7,6 +7,7 @@
 
 #include "app/accelerator_table.h"
 #include "app/history_commands.h"
+#include "app/lesson_commands.h"
 #include "dialogs/question_add_dlg.h"
 #include "dialogs/question_check_dlg.h"
 #include "platform/message_box.h"
@@ -30,11 +31,13 @@ CMainFrame::CMainFrame(CCmdTarget& doc, CCmdTarget& app, CTypingGame::RandomSour
       m_app(app),
       m_paths(paths),
       m_judgingOptions(paths.settings),
-      m_pHistory(std::make_unique<CHistoryCommands>(*this, paths)) {
+      m_pHistory(std::make_unique<CHistoryCommands>(*this, paths)),
+      m_pLessons(std::make_unique<CLessonCommands>(*this, *this, paths, m_pHistory->Reader())) {
     CreateMenu();
     m_pView = std::make_unique<CWendrakeView>(*this, this, std::move(random), std::move(paths),
                                               &m_pHistory->Sink());
     m_pHistory->AttachView(*m_pView);
+    m_pLessons->AttachView(*m_pView);
     setCentralWidget(m_pView.get());
     m_pView->setFocus();
 }
@@ -78,7 +81,7 @@ bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
             }
             return true;
         default:
-            if (m_judgingOptions.OnCmdMsg(id, pCmdUI)) {
+            if (m_judgingOptions.OnCmdMsg(id, pCmdUI) || m_pLessons->OnCmdMsg(id, pCmdUI)) {
                 return true;
             }
             return m_pHistory->OnCmdMsg(id, pCmdUI);
@@ -126,6 +129,10 @@ void CMainFrame::CreateMenu() {
     AddItem(history, QStringLiteral("統計(&S)..."), ID_HISTORY_STATISTICS);
     AddItem(history, QStringLiteral("苦手キーで練習(&W)"), ID_HISTORY_PRACTICE);
     AddItem(history, QStringLiteral("CSV に書き出す(&E)..."), ID_HISTORY_EXPORT);
+    QMenu* course = AddPopup(QStringLiteral("コース(&C)"));
+    AddItem(course, QStringLiteral("レッスンを選ぶ(&L)..."), ID_COURSE_CHOOSE);
+    AddItem(course, QStringLiteral("次のレッスン(&N)"), ID_COURSE_NEXT);
+    AddItem(course, QStringLiteral("自由練習(&F)"), ID_COURSE_FREE);
 }
 
 QMenu* CMainFrame::AddPopup(const QString& title) {

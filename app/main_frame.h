@@ -13,6 +13,7 @@
 #include "view/parent_frame.h"
 
 class CHistoryCommands;
+class CLessonCommands;
 class CWendrakeView;
 class QAction;
 class QMenu;
@@ -29,6 +30,7 @@ class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
 
     CWendrakeView& View() const { return *m_pView; }
     CHistoryCommands& History() const { return *m_pHistory; }
+    CLessonCommands& Lessons() const { return *m_pLessons; }
 
     // The caption the framework gives a frame for its document, until the view replaces it.
     void OnUpdateFrameTitle(const QString& documentTitle);
@@ -59,6 +61,9 @@ class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
     CJudgingOptionCommands m_judgingOptions;
     // Made before the view, which is handed its sink, and so gone only after it.
     std::unique_ptr<CHistoryCommands> m_pHistory;
+    // Reads the history's store, and is the game's lesson progress: made after the one and
+    // gone only after the view.
+    std::unique_ptr<CLessonCommands> m_pLessons;
     // The central widget, owned here rather than by the frame's children: a member goes before
     // the frame's bases do, so the view never outlives the IParentFrame it refers to.
     std::unique_ptr<CWendrakeView> m_pView;

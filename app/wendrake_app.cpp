@@ -67,6 +67,9 @@ bool CWendrakeApp::InitInstance(const CCommandLineInfo& commandLine) {
     QApplication::setWindowIcon(AppIcon());
     // The menus' Japanese in the face the start prompt needs anyway: one Japanese face at start.
     QApplication::setFont(WithScreenJapaneseFace(QApplication::font()));
+    if (m_paths.lessons.empty()) {
+        m_paths.lessons = InstalledLessonFolder().toStdString();
+    }
     m_pMainWnd = std::make_unique<CMainFrame>(*m_pDocument, *this, m_random, m_paths);
     InitialUpdateFrame(documentTitle);
     m_pMainWnd->show();

@@ -65,6 +65,8 @@ struct FinishedGame {
     std::int32_t grade = 0;
     std::string mode = kStrictMode;
     bool practice = false;
+    // The lesson's name as the settings keep it; empty in free practice.
+    std::string lesson;
     // That of the question file the game was played from.
     TextEncoding encoding = TextEncoding::Cp932;
     KeyCounts keys;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/lessons/lesson_outcome.h"
 #include "engine/profile.h"
 #include "engine/score_sheet.h"
 
@@ -26,6 +27,9 @@ class IGameFrontEnd {
     virtual void DrawAnswer(const std::string& spelling) = 0;
     // Draws the results screen of a finished game.
     virtual void ShowResult(const ScoreSheet& sheet) = 0;
+    // After ShowResult of a lesson game: its pass line below the score sheet, and the caption.
+    // Free practice never calls it, so a front end without lessons need not draw it.
+    virtual void ShowLessonResult(const LessonOutcome&) {}
     // place is 0 to 4, or kNoPlace when the score did not make the ranking.
     virtual void DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
                              std::int32_t score3, std::int32_t score4, std::int32_t score5) = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "engine/atomic_file.h"
 #include "engine/file_calls.h"
@@ -128,14 +129,24 @@ ProfileText::Location ProfileText::Find(std::string_view section, std::string_vi
 
 std::int32_t ProfileText::GetInt(std::string_view section, std::string_view key,
                                  std::int32_t defaultValue) const {
+    const std::optional<std::string_view> value = Value(section, key);
+    return value ? LeadingInteger(*value) : defaultValue;
+}
+
+std::string ProfileText::GetString(std::string_view section, std::string_view key) const {
+    return std::string(Value(section, key).value_or(std::string_view()));
+}
+
+std::optional<std::string_view> ProfileText::Value(std::string_view section,
+                                                   std::string_view key) const {
     const Location where = Find(section, key);
     if (where.keyLine == kNone) {
-        return defaultValue;
+        return std::nullopt;
     }
     std::string_view name;
     std::string_view value;
     ParseKey(Body(m_lines[where.keyLine], where.keyLine == 0), name, value);
-    return LeadingInteger(value);
+    return value;
 }
 
 void ProfileText::SetString(std::string_view section, std::string_view key,

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,9 @@ class ProfileText {
     // the default when the section or the key is missing. Out-of-range values saturate.
     std::int32_t GetInt(std::string_view section, std::string_view key,
                         std::int32_t defaultValue) const;
+    // The value as stored, spaces around it left out; empty when the section or the key is
+    // missing.
+    std::string GetString(std::string_view section, std::string_view key) const;
 
     // Sets the key, rewriting its line as KEY=value with the line's own line end, or adding
     // the section at the end and the key at the end of its section, with CR LF, when either is
@@ -37,6 +41,7 @@ class ProfileText {
         std::size_t lastOfSection = static_cast<std::size_t>(-1);
     };
     Location Find(std::string_view section, std::string_view key) const;
+    std::optional<std::string_view> Value(std::string_view section, std::string_view key) const;
 
     std::vector<std::string> m_lines;  // each with its own line end, if it had one
 };

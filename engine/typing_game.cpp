@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/key_tables.h"
+#include "engine/lessons/lesson_option.h"
 #include "engine/message_box_style.h"
 #include "engine/practice_weights.h"
 #include "engine/question_file.h"
@@ -47,6 +48,7 @@ CTypingGame::CTypingGame(IGameFrontEnd& frontEnd, RandomSource random, GamePaths
     const std::int32_t maxQ = ReadMaxQ(m_paths.settings);
     // A hand-edited count below one would end no game; the default count keeps it playable.
     m_record.m_nMaxQ = maxQ < 1 ? kDefaultMaxQ : maxQ;
+    m_nFreeMaxQ = m_record.m_nMaxQ;
     m_record.m_nRemain = m_record.m_nMaxQ;
     const std::size_t reserved =
         std::min(static_cast<std::size_t>(m_record.m_nMaxQ), kReservedQuestions);
@@ -68,9 +70,16 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
     if (m_record.m_bPlaying != 0) {
         return;
     }
-    QuestionLoad load = LoadQuestionLines(m_paths.questions, kGameLineCapacity);
+    // A practice game works on the weak keys of the question file, whatever the lesson.
+    const std::string lesson = practice ? std::string() : ReadCurrentLesson(m_paths.settings);
+    QuestionLoad load;
     std::vector<std::int32_t> typeable;
-    if (load.status == LoadStatus::Ok) {
+    if (!lesson.empty()) {
+        LoadLesson(lesson, load, typeable);
+    } else {
+        load = LoadQuestionLines(m_paths.questions, kGameLineCapacity);
+    }
+    if (lesson.empty() && load.status == LoadStatus::Ok) {
         typeable.reserve(load.lines.size() / 2);
         // Only complete pairs are picked: an unpaired last line has no answer to type.
         for (std::size_t answer = 1; answer < load.lines.size(); answer += 2) {
@@ -97,6 +106,12 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
     m_record.m_nLines = static_cast<std::int32_t>(m_record.m_pszLines.size());
     m_record.m_nAsked = 0;
     m_record.m_bPlaying = 1;
+    m_bLesson = !lesson.empty();
+    // The lesson's own count, for this game only.
+    if (m_bLesson) {
+        m_record.m_nMaxQ = m_lesson.File().Questions();
+        m_record.m_nRemain = m_record.m_nMaxQ;
+    }
     m_bPractice = practice;
     m_practiceWeights.clear();
     if (practice) {
@@ -113,6 +128,28 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
     m_pFinished->startedAt = m_pSink != nullptr ? m_pSink->GameStartTime() : std::string();
     NextQuestion();
     m_frontEnd.SetClockTimer();
+}
+
+void CTypingGame::LoadLesson(const std::string& name, QuestionLoad& load,
+                             std::vector<std::int32_t>& typeable) {
+    m_lesson.Load(name, m_paths.lessons, m_paths.settings.parent_path());
+    LessonFile& file = m_lesson.File();
+    if (file.status != LessonStatus::Ok) {
+        return;
+    }
+    load.status = LoadStatus::Ok;
+    load.encoding = file.encoding;
+    load.lines = std::move(file.lines);
+    typeable = file.typeablePairs;
+}
+
+const LessonFile* CTypingGame::CurrentLesson() {
+    const std::string name = ReadCurrentLesson(m_paths.settings);
+    if (name.empty()) {
+        return nullptr;
+    }
+    m_lesson.Refresh(name, m_paths.lessons, m_paths.settings.parent_path());
+    return &m_lesson.File();
 }
 
 bool CTypingGame::OnUpdateTypingStart() const {
@@ -138,6 +175,9 @@ void CTypingGame::NextQuestion() {
 }
 
 std::int32_t CTypingGame::PickPair() {
+    if (m_bLesson) {
+        return m_lesson.NextPair(m_random()) * 2;
+    }
     if (m_bPractice) {
         const std::uint32_t total =
             std::accumulate(m_practiceWeights.begin(), m_practiceWeights.end(), 0u);
@@ -158,13 +198,23 @@ void CTypingGame::FinishQuestion() {
 }
 
 void CTypingGame::EndGame() {
-    const ScoreSheet sheet =
+    ScoreSheet sheet =
         ComputeScoreSheet(m_record.m_fTime, m_record.m_nMiss, m_record.m_nHit, m_record.m_nMaxQ);
+    // A lesson has targets of its own instead of a grade.
+    if (m_bLesson) {
+        sheet.bRanked = false;
+        sheet.nGrade = 0;
+    }
     m_frontEnd.ShowResult(sheet);
     FillFinishedGame(sheet);
+    if (m_bLesson) {
+        m_frontEnd.ShowLessonResult(
+            m_lesson.Outcome(sheet.fAccuracy, m_pFinished->kpm, m_pProgress));
+    }
     ProfileWrite rankingWrite = ProfileWrite::Declined;
-    // A practice game favours the player's weak keys, so its score says less than a usual one.
-    if (m_record.m_nMaxQ == kRankedQuestions && !m_bPractice) {
+    // A practice game favours the player's weak keys, so its score says less than a usual one;
+    // a lesson's lines are drills, not the player's questions.
+    if (m_record.m_nMaxQ == kRankedQuestions && !m_bPractice && !m_bLesson) {
         // Stored first and drawn afterwards, so no window runs while the profile is locked.
         const std::string_view section =
             m_options.mode == JudgingMode::Romaji ? kRomajiScoreSection : kScoreSection;
@@ -182,11 +232,13 @@ void CTypingGame::EndGame() {
     std::vector<std::int32_t>().swap(m_typeablePairs);
     m_record.m_nLines = 0;
     m_record.m_nIndex = 0;
+    m_record.m_nMaxQ = m_nFreeMaxQ;
     // The next game's full count. The Enter that ended the game takes nothing off it, so no
     // count, not even the largest one, has to go one above itself first.
     m_record.m_nRemain = m_record.m_nMaxQ;
     m_record.m_fTime = 0.0f;
     m_bPractice = false;
+    m_bLesson = false;
     // Handed over before any box opens its own event loop: a game started from within that loop
     // would replace the finished game before it was stored.
     if (m_pSink != nullptr) {
@@ -208,7 +260,8 @@ void CTypingGame::FillFinishedGame(const ScoreSheet& sheet) {
     finished.kpm = KeysPerMinute(m_record.m_nHit, m_record.m_fTime);
     finished.score = sheet.nTotal;
     finished.practice = m_bPractice;
-    finished.grade = sheet.bRanked && !m_bPractice ? sheet.nGrade : 0;
+    finished.grade = sheet.bRanked && !m_bPractice && !m_bLesson ? sheet.nGrade : 0;
+    finished.lesson = m_bLesson ? m_lesson.Name() : std::string();
     finished.mode = ModeName(m_options.mode);
     finished.encoding = m_encoding;
     for (std::size_t question = 0; question < m_askedLines.size(); ++question) {

@@ -17,6 +17,9 @@
 #include "engine/game_front_end.h"
 #include "engine/judging_options.h"
 #include "engine/key_message.h"
+#include "engine/lessons/lesson_progress.h"
+#include "engine/lessons/lesson_run.h"
+#include "engine/question_file.h"
 #include "engine/settings.h"
 #include "engine/text_encoding.h"
 
@@ -38,6 +41,8 @@ struct GameRecord {
 struct GamePaths {
     std::filesystem::path questions = kQuestionFilePath;
     std::filesystem::path settings = kSettingsFilePath;
+    // The installed lessons, one folder per course.
+    std::filesystem::path lessons = std::filesystem::path();
 };
 
 class CTypingGame {
@@ -54,7 +59,8 @@ class CTypingGame {
     CTypingGame(const CTypingGame&) = delete;
     CTypingGame& operator=(const CTypingGame&) = delete;
 
-    // Handler of the start command: loads the question file and presents the first question.
+    // Handler of the start command: loads the question file, or the current lesson, and
+    // presents the first question.
     void OnTypingStart();
     // A practice game of the usual length: pairs whose answers hold the weak keys come more
     // often; it is judged and scored as usual but never ranked.
@@ -80,9 +86,18 @@ class CTypingGame {
     const std::string& AnswerLine() const;
     // How the loaded lines are to be decoded for the screen.
     TextEncoding Encoding() const { return m_encoding; }
+    // The lesson kept as current in the settings, read when its name changed; none in free
+    // practice.
+    const LessonFile* CurrentLesson();
+    bool IsLesson() const { return m_bLesson; }
+    // Asked for the next lesson when a lesson game is passed; it must outlive the game.
+    void SetLessonProgress(ILessonProgress* progress) { m_pProgress = progress; }
 
   private:
     void StartGame(bool practice, std::string_view weakKeys);
+    // Takes the current lesson's pairs for the game; none when it has none to ask.
+    void LoadLesson(const std::string& name, QuestionLoad& load,
+                    std::vector<std::int32_t>& typeable);
     std::int32_t PickPair();
     void FinishQuestion();
     void EndGame();
@@ -112,4 +127,9 @@ class CTypingGame {
     TextEncoding m_encoding = TextEncoding::Cp932;
     // The pair numbers (line index / 2) that can be asked: their answers can be typed.
     std::vector<std::int32_t> m_typeablePairs;
+    CLessonRun m_lesson;
+    bool m_bLesson = false;
+    ILessonProgress* m_pProgress = nullptr;
+    // MAX_Q, which a lesson's own count replaces for the length of its game.
+    std::int32_t m_nFreeMaxQ = kDefaultMaxQ;
 };

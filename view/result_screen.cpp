@@ -72,6 +72,16 @@ void DrawResultScreen(CDC& dc, const CRect& client, const ScoreSheet& sheet) {
     dc.TextOut(250, 277, QStringLiteral("スペース キーで START"));
 }
 
+void DrawLessonLine(CDC& dc, const QString& line) {
+    // Smaller than the score sheet, so that the longest line, the targets with the figures,
+    // fits the width of the view.
+    const QFont previous = dc.SelectObject(CreatePointFont(140, QStringLiteral("MS 明朝")));
+    dc.SetTextColor(kYellow);
+    dc.SetBkMode(TRANSPARENT);
+    dc.TextOut(0, 245, line);
+    dc.SelectObject(previous);
+}
+
 void DrawRankingLines(CDC& dc, std::int32_t place, const std::array<std::int32_t, 5>& scores) {
     const QFont previous = dc.SelectObject(ScreenFont());
     dc.SetTextColor(kRed);

@@ -43,6 +43,10 @@ CTypingGame::RandomSource TimeSeededRandom() {
     };
 }
 
+QString LessonCaption(const std::string& title, TextEncoding encoding) {
+    return QStringLiteral("Korivane - ") + DecodePrefix(title, encoding, kCaptionChars);
+}
+
 }  // namespace
 
 struct CWendrakeView::Private {
@@ -179,11 +183,18 @@ void CWendrakeView::showEvent(QShowEvent* event) {
 void CWendrakeView::OnTimer(unsigned nIDEvent) {
     if (nIDEvent == TIMER_TITLE) {
         d->m_timer.KillTimer(TIMER_TITLE);
-        window()->setWindowTitle(QStringLiteral("Korivane -for your typing skill-"));
+        ShowIdleCaption();
     }
     if (nIDEvent == TIMER_CLOCK) {
         m_game->OnClockTick();
     }
+}
+
+void CWendrakeView::ShowIdleCaption() {
+    const LessonFile* lesson = m_game->CurrentLesson();
+    window()->setWindowTitle(lesson == nullptr
+                                 ? QStringLiteral("Korivane -for your typing skill-")
+                                 : LessonCaption(lesson->header.title, lesson->encoding));
 }
 
 void CWendrakeView::OnDraw(CDC& dc) {
@@ -239,6 +250,12 @@ void CWendrakeView::DrawAnswer(const std::string& spelling) {
 void CWendrakeView::ShowResult(const ScoreSheet& sheet) {
     CDC dc(d->m_buffer);
     DrawResultScreen(dc, ClientRect(), sheet);
+}
+
+void CWendrakeView::ShowLessonResult(const LessonOutcome& outcome) {
+    CDC dc(d->m_buffer);
+    DrawLessonLine(dc, QString::fromStdString(LessonResultLine(outcome)));
+    window()->setWindowTitle(LessonCaption(outcome.title, outcome.encoding));
 }
 
 void CWendrakeView::DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,

@@ -39,6 +39,10 @@ class CWendrakeView : public QWidget, public CCmdTarget, private IGameFrontEnd {
     bool OnCmdMsg(unsigned id, CCmdUI* pCmdUI) override;
 
     const CTypingGame& Game() const { return *m_game; }
+    // The game asks it for the next lesson after a pass; it must outlive the view.
+    void SetLessonProgress(ILessonProgress* progress) { m_game->SetLessonProgress(progress); }
+    // The caption between games: the program's, or the current lesson's title.
+    void ShowIdleCaption();
     // Starts a weak-key practice game, as the start command starts a usual one.
     void OnPracticeStart(std::string_view weakKeys);
     // The picture on screen, in device pixels.
@@ -68,6 +72,7 @@ class CWendrakeView : public QWidget, public CCmdTarget, private IGameFrontEnd {
     void DrawTyped(const std::string& typed, bool miss) override;
     void DrawAnswer(const std::string& spelling) override;
     void ShowResult(const ScoreSheet& sheet) override;
+    void ShowLessonResult(const LessonOutcome& outcome) override;
     void DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
                      std::int32_t score3, std::int32_t score4, std::int32_t score5) override;
     void ReportRankingNotStored(ProfileWrite why) override;

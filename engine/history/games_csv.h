@@ -10,7 +10,7 @@ struct sqlite3;
 
 // The columns in the order of the export; the README documents each.
 inline constexpr std::string_view kGamesCsvColumns =
-    "started_at,seconds,questions,hits,misses,accuracy,kpm,score,grade,mode,practice";
+    "started_at,seconds,questions,hits,misses,accuracy,kpm,score,grade,mode,practice,lesson";
 
 // One field, quoted only when it must be.
 std::string CsvField(std::string_view text);

@@ -19,7 +19,8 @@ CREATE TABLE games (
     score INTEGER NOT NULL,
     grade TEXT,
     mode TEXT NOT NULL DEFAULT 'strict',
-    practice INTEGER NOT NULL DEFAULT 0
+    practice INTEGER NOT NULL DEFAULT 0,
+    lesson TEXT
 );
 CREATE TABLE game_keys (
     game_id INTEGER NOT NULL REFERENCES games (id),
@@ -102,6 +103,14 @@ INSERT INTO day_questions
     FROM games g JOIN game_questions q ON q.game_id = g.id GROUP BY 1, 2, 3, 4;
 )sql";
 
+// A game played from a lesson names it; the lesson window reads each lesson's best figures
+// and passes from the index alone.
+constexpr std::string_view kLessonIndex =
+    "CREATE INDEX games_by_lesson ON games (lesson, accuracy, kpm);";
+
+// Version 2 had no lessons: every game was free practice.
+constexpr std::string_view kVersion2Columns = "ALTER TABLE games ADD COLUMN lesson TEXT;";
+
 }  // namespace
 
 std::string_view StoredEncodingName(TextEncoding encoding) {
@@ -114,8 +123,8 @@ TextEncoding StoredEncoding(std::string_view name) {
 }
 
 const std::string& HistorySchemaSql() {
-    static const std::string sql =
-        std::string(kGames) + std::string(kTrendIndex) + std::string(kDayTables);
+    static const std::string sql = std::string(kGames) + std::string(kTrendIndex) +
+                                   std::string(kDayTables) + std::string(kLessonIndex);
     return sql;
 }
 
@@ -125,9 +134,10 @@ std::string_view DaySumsSql() {
 
 std::span<const std::string> HistoryMigrations() {
     // The day tables must stand before the sums fill them; the index comes after the drop.
-    static const std::array<std::string, 1> migrations = {
+    static const std::array<std::string, 2> migrations = {
         std::string(kVersion1Columns) + std::string(kTrendIndex) + std::string(kDayTables) +
             std::string(kDaySums),
+        std::string(kVersion2Columns) + std::string(kLessonIndex),
     };
     static_assert(migrations.size() == kHistorySchemaVersion - 1);
     return migrations;

@@ -118,8 +118,8 @@ struct CHistoryStore::Statements {
     explicit Statements(sqlite3* db)
         : game(db,
                "INSERT INTO games (started_at, seconds, questions, hits, misses, accuracy, kpm,"
-               " score, grade, mode, practice) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10,"
-               " ?11)"),
+               " score, grade, mode, practice, lesson) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9,"
+               " ?10, ?11, ?12)"),
           key(db, "INSERT INTO game_keys (game_id, key, due, missed) VALUES (?1, ?2, ?3, ?4)"),
           confusion(db,
                     "INSERT INTO game_confusions (game_id, due, typed, count)"
@@ -340,6 +340,11 @@ bool CHistoryStore::InsertGame(const FinishedGame& game) {
     }
     row.Bind(10, game.mode);
     row.Bind(11, std::int64_t{game.practice ? 1 : 0});
+    if (game.lesson.empty()) {
+        row.BindNull(12);
+    } else {
+        row.Bind(12, game.lesson);
+    }
     if (!row.Run()) {
         return false;
     }
@@ -425,6 +430,12 @@ std::optional<std::int64_t> CHistoryStore::GameCount() {
 
 std::optional<std::string> CHistoryStore::WeakKeys(std::string_view since) {
     return WhenReady([since](sqlite3* db) { return QueryWeakKeys(db, since); }, std::string());
+}
+
+std::optional<std::vector<LessonRecord>> CHistoryStore::LessonRecords(
+    const std::vector<LessonTarget>& lessons) {
+    return WhenReady([&lessons](sqlite3* db) { return QueryLessonRecords(db, lessons); },
+                     std::vector<LessonRecord>(lessons.size()));
 }
 
 std::optional<std::string> CHistoryStore::GamesCsv() {

@@ -14,6 +14,7 @@
 
 #include "engine/finished_game.h"
 #include "engine/history/history_statistics.h"
+#include "engine/history/lesson_records.h"
 
 struct sqlite3;
 
@@ -80,6 +81,10 @@ class CHistoryStore {
     // Up to kWeakKeyCount characters, weakest first: the highest miss rate among the
     // characters due at least kWeakKeyMinimumDue times in the days since then (Enter aside).
     std::optional<std::string> WeakKeys(std::string_view since);
+    // Each lesson's best figures and whether one game reached both its targets, in the order
+    // given.
+    std::optional<std::vector<LessonRecord>> LessonRecords(
+        const std::vector<LessonTarget>& lessons);
     // Every game as CSV text, oldest first.
     std::optional<std::string> GamesCsv();
 

@@ -153,8 +153,8 @@ TEST_F(HistoryMenu, ExportWritesEveryGameAsCsv) {
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0],
               "started_at,seconds,questions,hits,misses,accuracy,kpm,score,grade,mode,"
-              "practice\r");
-    EXPECT_TRUE(lines[1].endsWith(",0.0,2,4,0,100.0,0.0,5216,,strict,0\r"))
+              "practice,lesson\r");
+    EXPECT_TRUE(lines[1].endsWith(",0.0,2,4,0,100.0,0.0,5216,,strict,0,\r"))
         << lines[1].toStdString();
     EXPECT_TRUE(m_messages.isEmpty());
 }

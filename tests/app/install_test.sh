@@ -37,6 +37,8 @@ module=$(find "$prefix/lib" -path '*/wendrake/wendrake_statistics.so' 2>/dev/nul
 readelf -d "$module" | grep -q 'NEEDED.*libQt6Charts' || fail "the module does not bring Qt Charts"
 readelf -d "$prefix/games/wendrake" | grep -q 'NEEDED.*libQt6Charts' &&
     fail "the program itself links Qt Charts"
+diff -r "$(dirname "$0")/../../res/lessons" "$prefix/share/wendrake/lessons" >/dev/null ||
+    fail "the lessons in share/wendrake/lessons are not the repository's"
 
 desktop=$prefix/share/applications/org.wendrake.Wendrake.desktop
 [[ -f $desktop ]] || fail "no desktop entry"

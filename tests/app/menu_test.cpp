@@ -22,7 +22,8 @@ QStringList Texts(const QList<QAction*>& actions) {
 TEST_F(AppTest, MenuBarHoldsThePopupsAndNoShortcuts) {
     Launch(QuestionFile({{"q", "a"}}), 2);
     const QList<QAction*> popups = Frame().menuBar()->actions();
-    EXPECT_EQ(Texts(popups), (QStringList{"タイピング(&T)", "設定(&S)", "記録(&K)"}));
+    EXPECT_EQ(Texts(popups),
+              (QStringList{"タイピング(&T)", "設定(&S)", "記録(&K)", "コース(&C)"}));
     EXPECT_EQ(Texts(popups.at(0)->menu()->actions()),
               (QStringList{"スタート(&S)", "-", "終了(&E)"}));
     EXPECT_EQ(Texts(popups.at(1)->menu()->actions()),
@@ -31,6 +32,8 @@ TEST_F(AppTest, MenuBarHoldsThePopupsAndNoShortcuts) {
                            "キーボードの配列どおりに入力する(&L)"}));
     EXPECT_EQ(Texts(popups.at(2)->menu()->actions()),
               (QStringList{"統計(&S)...", "苦手キーで練習(&W)", "CSV に書き出す(&E)..."}));
+    EXPECT_EQ(Texts(popups.at(3)->menu()->actions()),
+              (QStringList{"レッスンを選ぶ(&L)...", "次のレッスン(&N)", "自由練習(&F)"}));
     // A shortcut would take its key before the view has judged it.
     for (const QAction* action : Frame().findChildren<QAction*>()) {
         EXPECT_TRUE(action->shortcuts().isEmpty()) << action->text().toStdString();

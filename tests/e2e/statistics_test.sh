@@ -66,7 +66,7 @@ xdotool key Return
 wait_until "the CSV file" test -s "$work/games.csv"
 
 header=$(head -n 1 "$work/games.csv" | tr -d '\r')
-[[ $header == "started_at,seconds,questions,hits,misses,accuracy,kpm,score,grade,mode,practice" ]] ||
+[[ $header == "started_at,seconds,questions,hits,misses,accuracy,kpm,score,grade,mode,practice,lesson" ]] ||
     fail "CSV header: $header"
 rows=$(($(wc -l <"$work/games.csv") - 1))
 ((rows == seeded + 2)) || fail "CSV holds $rows games, not $((seeded + 2))"

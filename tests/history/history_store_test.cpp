@@ -161,7 +161,8 @@ const ForeignFile kForeignFiles[] = {
              file, HistorySchemaSql() + "PRAGMA application_id = 7; PRAGMA user_version = 2;"));
      },
      HistoryState::Foreign},
-    {"NewerSchema", [](const std::filesystem::path& file) { MakeOurs(file, 3); },
+    {"NewerSchema",
+     [](const std::filesystem::path& file) { MakeOurs(file, kHistorySchemaVersion + 1); },
      HistoryState::Newer},
     {"Fifo", nullptr, HistoryState::NotRegularFile, NotRegularKind::Fifo},
     {"LinkToDevNull", nullptr, HistoryState::NotRegularFile, NotRegularKind::LinkToDevNull},

@@ -38,6 +38,11 @@ void RecordingFrontEnd::ShowResult(const ScoreSheet& sheet) {
     results.push_back(sheet);
 }
 
+void RecordingFrontEnd::ShowLessonResult(const LessonOutcome& outcome) {
+    calls.push_back("ShowLessonResult");
+    lessonResults.push_back(outcome);
+}
+
 void RecordingFrontEnd::DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
                                     std::int32_t score3, std::int32_t score4, std::int32_t score5) {
     calls.push_back("DrawRanking");

@@ -18,6 +18,7 @@ class RecordingFrontEnd : public IGameFrontEnd {
 
     std::vector<std::string> calls;
     std::vector<ScoreSheet> results;
+    std::vector<LessonOutcome> lessonResults;
     std::vector<std::string> questionsShown;  // "index:question line" at each DrawQuestion
     struct Ranking {
         std::int32_t place;
@@ -36,6 +37,7 @@ class RecordingFrontEnd : public IGameFrontEnd {
     void DrawTyped(const std::string& typed, bool miss) override;
     void DrawAnswer(const std::string& spelling) override;
     void ShowResult(const ScoreSheet& sheet) override;
+    void ShowLessonResult(const LessonOutcome& outcome) override;
     void DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
                      std::int32_t score3, std::int32_t score4, std::int32_t score5) override;
     void ReportRankingNotStored(ProfileWrite why) override;

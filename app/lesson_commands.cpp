@@ -1,0 +1,109 @@
+#include "app/lesson_commands.h"
+
+#include "dialogs/lessons/lesson_dlg.h"
+#include "engine/lessons/lesson_option.h"
+#include "platform/message_box.h"
+#include "platform/text_codec.h"
+#include "res/resource.h"
+#include "view/parent_frame.h"
+#include "view/wendrake_view.h"
+
+CLessonCommands::CLessonCommands(QWidget& frame, IParentFrame& commands, GamePaths paths,
+                                 CHistoryStore& store)
+    : m_frame(frame),
+      m_commands(commands),
+      m_paths(std::move(paths)),
+      m_store(store),
+      m_runWindow([](CLessonDlg& dlg) { return dlg.DoModal(); }) {}
+
+void CLessonCommands::SetWindowRunner(WindowRunner runner) {
+    m_runWindow = std::move(runner);
+}
+
+void CLessonCommands::AttachView(CWendrakeView& view) {
+    m_pView = &view;
+    view.SetLessonProgress(this);
+}
+
+bool CLessonCommands::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
+    if (id != ID_COURSE_CHOOSE && id != ID_COURSE_NEXT && id != ID_COURSE_FREE) {
+        return false;
+    }
+    if (pCmdUI != nullptr) {
+        // A lesson chosen mid-game would only apply to the next game; the menu waits for it.
+        pCmdUI->Enable(m_pView != nullptr && m_pView->Game().OnUpdateTypingStart());
+        return true;
+    }
+    if (id == ID_COURSE_CHOOSE) {
+        OnCourseChoose();
+    } else if (id == ID_COURSE_NEXT) {
+        OnCourseNext();
+    } else {
+        OnCourseFree();
+    }
+    return true;
+}
+
+std::vector<CourseLesson> CLessonCommands::ReadListing() {
+    std::vector<CourseLesson> lessons =
+        ReadCourse(m_paths.lessons, ReadLessonCourse(m_paths.settings),
+                   m_paths.settings.parent_path() / kOwnLessonFolder);
+    std::vector<LessonTarget> targets;
+    targets.reserve(lessons.size());
+    for (const CourseLesson& lesson : lessons) {
+        targets.push_back({lesson.entry.name, lesson.file.header.accuracy, lesson.file.header.kpm});
+    }
+    // Without a readable history the lessons are listed without figures, none passed.
+    const std::optional<std::vector<LessonRecord>> records = m_store.LessonRecords(targets);
+    if (records) {
+        for (std::size_t i = 0; i < lessons.size(); ++i) {
+            lessons[i].games = (*records)[i].games;
+            lessons[i].bestAccuracy = (*records)[i].bestAccuracy;
+            lessons[i].bestKpm = (*records)[i].bestKpm;
+            lessons[i].passed = (*records)[i].passed;
+        }
+    }
+    return lessons;
+}
+
+std::optional<std::string> CLessonCommands::NextLessonTitle(const std::string& passedLesson) {
+    const std::vector<CourseLesson> lessons = ReadListing();
+    const CourseLesson* next = FirstNotPassed(lessons, passedLesson);
+    if (next == nullptr) {
+        return std::nullopt;
+    }
+    return DecodeText(next->file.header.title, next->file.encoding).toStdString();
+}
+
+void CLessonCommands::OnCourseChoose() {
+    CLessonDlg dlg(&m_frame, ReadLessonCourse(m_paths.settings), ReadListing(),
+                   ReadCurrentLesson(m_paths.settings));
+    if (m_runWindow(dlg) == IDOK) {
+        UseLesson(dlg.Chosen());
+    }
+}
+
+void CLessonCommands::OnCourseNext() {
+    const std::vector<CourseLesson> lessons = ReadListing();
+    const CourseLesson* next = FirstNotPassed(lessons);
+    if (next == nullptr) {
+        AfxMessageBox(QStringLiteral("すべてのレッスンに合格しました。"), MB_ICONINFORMATION);
+        return;
+    }
+    UseLesson(next->entry.name);
+}
+
+void CLessonCommands::OnCourseFree() {
+    UseLesson({});
+}
+
+void CLessonCommands::UseLesson(const std::string& name) {
+    if (!WriteCurrentLesson(m_paths.settings, name)) {
+        AfxMessageBox(QStringLiteral("設定ファイルに保存できません。"), MB_ICONWARNING);
+        return;
+    }
+    m_pView->ShowIdleCaption();
+    if (!name.empty()) {
+        m_commands.SendCommand(ID_TYPING_START);
+    }
+}

@@ -1,0 +1,32 @@
+// Where lessons are and how the profile names them. The installed lessons sit in one folder per
+// course; the player's own are the files of lessons/ in the data folder, listed after them in
+// either course. A lesson is named by its path under the installed folder ("romaji/01.txt") or,
+// for the player's own, under the data folder ("lessons/mine.txt"), so that the name stays
+// right when the installation moves.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+enum class LessonCourse { Romaji, Kana };
+
+inline const std::filesystem::path kOwnLessonFolder = "lessons";
+
+struct LessonEntry {
+    std::string name;
+    std::filesystem::path path;
+    bool own = false;
+};
+
+// The installed lessons of the course, then the player's own, each part ordered by file name.
+// A folder that is missing or cannot be read adds nothing.
+std::vector<LessonEntry> ListLessons(const std::filesystem::path& installed, LessonCourse course,
+                                     const std::filesystem::path& own = kOwnLessonFolder);
+
+// The file a stored name stands for; the player's own lessons are in the data folder.
+std::filesystem::path LessonPath(const std::string& name, const std::filesystem::path& installed,
+                                 const std::filesystem::path& data);
+
+// The folder of the course under the installed lessons.
+std::string CourseFolder(LessonCourse course);

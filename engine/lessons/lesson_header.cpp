@@ -1,0 +1,102 @@
+#include "engine/lessons/lesson_header.h"
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return lower;
+}
+
+// The whole value as a number within the bounds; a trailing % is allowed for the accuracy.
+std::optional<double> Number(std::string_view value, double low, double high) {
+    double number = 0.0;
+    const char* end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, number);
+    if (error != std::errc() || stop != end || !(number >= low && number <= high)) {
+        return std::nullopt;
+    }
+    return number;
+}
+
+std::optional<std::int32_t> Count(std::string_view value, std::int32_t low, std::int32_t high) {
+    std::int32_t count = 0;
+    const char* end = value.data() + value.size();
+    const auto [stop, error] = std::from_chars(value.data(), end, count);
+    if (error != std::errc() || stop != end || count < low || count > high) {
+        return std::nullopt;
+    }
+    return count;
+}
+
+// Applies one known key; false when its value is refused.
+bool Apply(LessonHeader& header, const std::string& key, std::string_view value) {
+    if (key == "title") {
+        header.title = value;
+    } else if (key == "description") {
+        header.description = value;
+    } else if (key == "accuracy") {
+        const std::string_view number =
+            value.ends_with('%') ? Trim(value.substr(0, value.size() - 1)) : value;
+        const std::optional<double> accuracy = Number(number, 1.0, 100.0);
+        if (!accuracy) {
+            return false;
+        }
+        header.accuracy = *accuracy;
+    } else if (key == "kpm") {
+        const std::optional<double> kpm = Number(value, 1.0, kMaxLessonKpm);
+        if (!kpm) {
+            return false;
+        }
+        header.kpm = *kpm;
+    } else if (key == "questions") {
+        const std::optional<std::int32_t> questions = Count(value, 1, kMaxLessonQuestions);
+        if (!questions) {
+            return false;
+        }
+        header.questions = *questions;
+    } else if (key == "order") {
+        const std::string order = Lower(value);
+        if (order != "file" && order != "random") {
+            return false;
+        }
+        header.order = order == "file" ? LessonOrder::File : LessonOrder::Random;
+    }
+    return true;
+}
+
+}  // namespace
+
+LessonHeaderRead ReadLessonHeader(const std::vector<std::string>& lines) {
+    LessonHeaderRead read;
+    while (read.lines < lines.size() && lines[read.lines].starts_with('#')) {
+        const std::string_view body = std::string_view(lines[read.lines]).substr(1);
+        read.lines += 1;
+        const std::size_t colon = body.find(':');
+        if (colon == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view key = Trim(body.substr(0, colon));
+        const std::string_view value = Trim(body.substr(colon + 1));
+        if (!Apply(read.header, Lower(key), value)) {
+            read.issues.push_back({std::string(key), std::string(value)});
+        }
+    }
+    return read;
+}

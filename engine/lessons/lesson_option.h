@@ -1,0 +1,18 @@
+// The profile's part in the course: the current lesson, kept as [OPTION] LESSON (empty for free
+// practice), and the course that fits the judging, read from [OPTION] KANA.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/lessons/lesson_catalog.h"
+#include "engine/profile.h"
+
+// The current lesson's name as stored; empty in free practice.
+std::string ReadCurrentLesson(const ProfileText& profile);
+std::string ReadCurrentLesson(const std::filesystem::path& settings);
+bool WriteCurrentLesson(const std::filesystem::path& settings, std::string_view name);
+
+// The kana course while kana input is on, else the romaji course.
+LessonCourse ReadLessonCourse(const std::filesystem::path& settings);

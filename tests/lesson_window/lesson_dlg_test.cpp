@@ -1,0 +1,112 @@
+// The lesson window offscreen: what each row says of its lesson, greyed rows that cannot be
+// chosen, the selection it opens on, and a choice by Enter.
+#include "dialogs/lessons/lesson_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "engine/message_box_style.h"
+
+namespace {
+
+CourseLesson Lesson(const char* name, const char* title, LessonStatus status = LessonStatus::Ok) {
+    CourseLesson lesson;
+    lesson.entry.name = name;
+    lesson.file.status = status;
+    lesson.file.header.title = title;
+    lesson.file.header.accuracy = 97.5;
+    lesson.file.header.kpm = 120;
+    lesson.file.header.description = std::string(title) + "の説明";
+    return lesson;
+}
+
+std::vector<CourseLesson> Course() {
+    std::vector<CourseLesson> lessons = {
+        Lesson("romaji/01.txt", "一"),
+        Lesson("romaji/02.txt", "二"),
+        Lesson("lessons/gone.txt", "gone", LessonStatus::Missing),
+        Lesson("lessons/fifo.txt", "fifo", LessonStatus::NotRegularFile),
+        Lesson("lessons/kana.txt", "kana", LessonStatus::NoTypeablePair),
+        Lesson("lessons/odd.txt", "odd"),
+    };
+    lessons[0].games = 3;
+    lessons[0].bestAccuracy = 98.25;
+    lessons[0].bestKpm = 131.6;
+    lessons[0].passed = true;
+    lessons[5].file.issues = {{"kpm", "5000"}, {"order", "sideways"}};
+    return lessons;
+}
+
+struct RowCase {
+    const char* name;
+    int row;
+    QStringList texts;  // title, target, best, passed, note
+    bool enabled;
+};
+
+class LessonRowTest : public testing::TestWithParam<RowCase> {};
+
+TEST_P(LessonRowTest, SaysWhatTheHistoryAndTheFileSay) {
+    CLessonDlg dlg(nullptr, LessonCourse::Romaji, Course(), {});
+    const QTreeWidgetItem* item = dlg.List()->topLevelItem(GetParam().row);
+    ASSERT_NE(item, nullptr);
+    QStringList texts;
+    for (int column = 0; column < 5; ++column) {
+        texts << item->text(column);
+    }
+    EXPECT_EQ(texts, GetParam().texts);
+    EXPECT_EQ(!item->isDisabled(), GetParam().enabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LessonRowTest,
+    testing::Values(
+        RowCase{"PassedWithBests", 0, {"一", "97.5 %、120", "98.25 %、132", "合格", ""}, true},
+        RowCase{"NotPlayedYet", 1, {"二", "97.5 %、120", "", "", ""}, true},
+        RowCase{"Missing", 2, {"gone", "", "", "", "ファイルがありません"}, false},
+        RowCase{"NotARegularFile", 3, {"fifo", "", "", "", "通常のファイルではありません"}, false},
+        RowCase{"NoTypeablePair", 4, {"kana", "", "", "", "入力できる問題がありません"}, false},
+        RowCase{"RefusedHeaderValues",
+                5,
+                {"odd", "97.5 %、120", "", "",
+                 "kpm: 5000、order: sideways は使えないため既定値で出題します"},
+                true}),
+    [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+
+TEST(LessonDlgTest, OpensOnTheCurrentLessonAndEnterChoosesIt) {
+    CLessonDlg dlg(nullptr, LessonCourse::Kana, Course(), "romaji/02.txt");
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("レッスンを選ぶ - かな入力"));
+    ASSERT_NE(dlg.List()->currentItem(), nullptr);
+    EXPECT_EQ(dlg.List()->currentItem()->text(0), QStringLiteral("二"));
+    EXPECT_TRUE(dlg.findChild<QLabel*>()->text() == QStringLiteral("二の説明"));
+    QTest::keyClick(dlg.List(), Qt::Key_Return);
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_EQ(dlg.Chosen(), "romaji/02.txt");
+}
+
+TEST(LessonDlgTest, GreyedLessonCannotBeChosen) {
+    CLessonDlg dlg(nullptr, LessonCourse::Romaji, Course(), "lessons/gone.txt");
+    // The current lesson is gone, so the window opens on the first one it can play.
+    EXPECT_EQ(dlg.List()->currentItem()->text(0), QStringLiteral("一"));
+    dlg.List()->setCurrentItem(dlg.List()->topLevelItem(2));
+    EXPECT_EQ(dlg.List()->currentItem()->text(0), QStringLiteral("一"));
+    // The arrow keys pass over the greyed rows.
+    dlg.List()->setCurrentItem(dlg.List()->topLevelItem(1));
+    QTest::keyClick(dlg.List(), Qt::Key_Down);
+    EXPECT_EQ(dlg.List()->currentItem()->text(0), QStringLiteral("odd"));
+}
+
+TEST(LessonDlgTest, NothingToPlayLeavesStartGreyed) {
+    std::vector<CourseLesson> lessons = {Lesson("lessons/gone.txt", "gone", LessonStatus::Missing)};
+    CLessonDlg dlg(nullptr, LessonCourse::Romaji, lessons, {});
+    const QList<QPushButton*> buttons = dlg.findChildren<QPushButton*>();
+    ASSERT_FALSE(buttons.isEmpty());
+    EXPECT_FALSE(buttons.front()->isEnabled());
+    EXPECT_EQ(buttons.front()->text(), QStringLiteral("開始"));
+}
+
+}  // namespace

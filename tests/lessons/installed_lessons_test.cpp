@@ -1,0 +1,144 @@
+// Every lesson kept in the repository, and so installed: a lesson added later is checked by
+// the same rows without a line of test code.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "engine/lessons/lesson_catalog.h"
+#include "engine/lessons/lesson_file.h"
+#include "engine/question_check.h"
+#include "engine/romaji/romaji_reader.h"
+
+namespace {
+
+const std::filesystem::path kInstalled = WENDRAKE_LESSONS_DIR;
+
+struct InstalledLesson {
+    LessonCourse course;
+    LessonEntry entry;
+};
+
+std::vector<InstalledLesson> InstalledLessons(std::initializer_list<LessonCourse> courses = {
+                                                  LessonCourse::Romaji, LessonCourse::Kana}) {
+    std::vector<InstalledLesson> lessons;
+    for (LessonCourse course : courses) {
+        for (LessonEntry& entry : ListLessons(kInstalled, course, kInstalled / "none")) {
+            lessons.push_back({course, std::move(entry)});
+        }
+    }
+    return lessons;
+}
+
+std::string RowName(const testing::TestParamInfo<InstalledLesson>& info) {
+    std::string name = info.param.entry.name;
+    std::replace_if(
+        name.begin(), name.end(),
+        [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
+}
+
+// A kana game asks a line only when its every word reads as kana and nothing but the
+// punctuation that kana input has a key for, or leaves out, stands between them.
+bool ReadsWhollyAsKana(const std::string& answer) {
+    for (const AnswerPiece& piece : ReadAnswerLine(answer)) {
+        if (piece.kana.empty() &&
+            piece.text.find_first_not_of(" .,/[]?!") != std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+class InstalledLessonTest : public testing::TestWithParam<InstalledLesson> {
+  protected:
+    void SetUp() override { m_lesson = LoadLessonFile(GetParam().entry.path); }
+
+    LessonFile m_lesson;
+};
+
+TEST_P(InstalledLessonTest, LoadsWithAWholeHeader) {
+    ASSERT_EQ(m_lesson.status, LessonStatus::Ok);
+    EXPECT_TRUE(m_lesson.issues.empty());
+    EXPECT_EQ(m_lesson.encoding, TextEncoding::Utf8);
+    EXPECT_NE(m_lesson.header.title, GetParam().entry.path.stem().string());
+    EXPECT_FALSE(m_lesson.header.description.empty());
+    EXPECT_GT(m_lesson.header.questions, 0);
+}
+
+TEST_P(InstalledLessonTest, EveryPairIsTypeableAndPassesTheFileCheck) {
+    ASSERT_EQ(m_lesson.lines.size() % 2, 0u);
+    EXPECT_GE(m_lesson.lines.size() / 2, 30u);
+    EXPECT_EQ(m_lesson.typeablePairs.size(), m_lesson.lines.size() / 2);
+    for (const QuestionProblem& problem : CheckQuestionLines(m_lesson.lines)) {
+        // A lesson game reads all of its lines, so the reach of a usual game does not matter.
+        if (problem.kind != ProblemKind::BeyondGameLines) {
+            ADD_FAILURE() << "line " << problem.line << ": "
+                          << m_lesson.lines[std::min(problem.line, m_lesson.lines.size()) - 1];
+        }
+    }
+}
+
+TEST_P(InstalledLessonTest, AsksAsItsHeaderSays) {
+    const auto pairs = static_cast<std::int32_t>(m_lesson.typeablePairs.size());
+    EXPECT_LE(m_lesson.Questions(), pairs);
+    // A lesson in file order asks each of its pairs, none left unasked at its end.
+    if (m_lesson.header.order == LessonOrder::File) {
+        EXPECT_EQ(m_lesson.Questions(), pairs);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, InstalledLessonTest, testing::ValuesIn(InstalledLessons()),
+                         RowName);
+
+using KanaLessonTest = InstalledLessonTest;
+
+TEST_P(KanaLessonTest, EveryAnswerReadsAsKana) {
+    for (std::size_t answer = 1; answer < m_lesson.lines.size(); answer += 2) {
+        EXPECT_TRUE(ReadsWhollyAsKana(m_lesson.lines[answer])) << m_lesson.lines[answer];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, KanaLessonTest,
+                         testing::ValuesIn(InstalledLessons({LessonCourse::Kana})), RowName);
+
+struct CourseCase {
+    const char* name;
+    LessonCourse course;
+    std::size_t lessons;
+};
+
+class InstalledCourseTest : public testing::TestWithParam<CourseCase> {};
+
+// From the first lesson's easy targets to the last one's, never falling on the way.
+TEST_P(InstalledCourseTest, TargetsRiseThroughTheCourse) {
+    const std::vector<LessonEntry> entries =
+        ListLessons(kInstalled, GetParam().course, kInstalled / "none");
+    ASSERT_GE(entries.size(), GetParam().lessons);
+    std::vector<LessonHeader> headers;
+    for (const LessonEntry& entry : entries) {
+        headers.push_back(LoadLessonFile(entry.path).header);
+    }
+    EXPECT_DOUBLE_EQ(headers.front().accuracy, 90.0);
+    EXPECT_DOUBLE_EQ(headers.front().kpm, 60.0);
+    EXPECT_DOUBLE_EQ(headers.back().accuracy, 97.0);
+    EXPECT_DOUBLE_EQ(headers.back().kpm, 200.0);
+    EXPECT_EQ(headers.front().order, LessonOrder::File);
+    for (std::size_t lesson = 1; lesson < headers.size(); ++lesson) {
+        EXPECT_GE(headers[lesson].accuracy, headers[lesson - 1].accuracy) << entries[lesson].name;
+        EXPECT_GT(headers[lesson].kpm, headers[lesson - 1].kpm) << entries[lesson].name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Courses, InstalledCourseTest,
+                         testing::Values(CourseCase{"Romaji", LessonCourse::Romaji, 14},
+                                         CourseCase{"Kana", LessonCourse::Kana, 8}),
+                         [](const testing::TestParamInfo<CourseCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "engine/lessons/lesson_catalog.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/lessons/lesson_option.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<LessonEntry>& entries) {
+    std::vector<std::string> names;
+    for (const LessonEntry& entry : entries) {
+        names.push_back(entry.name);
+    }
+    return names;
+}
+
+class LessonCatalogTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        for (const char* file : {"installed/romaji/02.txt", "installed/romaji/01.txt",
+                                 "installed/kana/01.txt", "own/b.txt", "own/a.txt"}) {
+            std::filesystem::create_directories((m_folder / file).parent_path());
+            WriteBytes(m_folder / file, "q\na\n");
+        }
+        // A folder is no lesson; a broken link is listed, to be shown greyed.
+        std::filesystem::create_directory(m_folder / "own" / "folder");
+        std::filesystem::create_directory_symlink(m_folder / "nowhere", m_folder / "own" / "c.txt");
+    }
+
+    TempFolder m_folder;
+};
+
+TEST_F(LessonCatalogTest, InstalledLessonsComeFirstThenThePlayersOwnByName) {
+    const std::vector<LessonEntry> kana =
+        ListLessons(m_folder / "installed", LessonCourse::Kana, m_folder / "own");
+    EXPECT_EQ(Names(kana), (std::vector<std::string>{"kana/01.txt", "lessons/a.txt",
+                                                     "lessons/b.txt", "lessons/c.txt"}));
+    ASSERT_EQ(kana.size(), 4u);
+    EXPECT_FALSE(kana[0].own);
+    EXPECT_EQ(kana[0].path, m_folder / "installed" / "kana" / "01.txt");
+    EXPECT_TRUE(kana[1].own);
+    EXPECT_EQ(kana[1].path, m_folder / "own" / "a.txt");
+}
+
+TEST_F(LessonCatalogTest, EachCourseListsItsOwnFolder) {
+    EXPECT_EQ(Names(ListLessons(m_folder / "installed", LessonCourse::Romaji, m_folder / "none")),
+              (std::vector<std::string>{"romaji/01.txt", "romaji/02.txt"}));
+    EXPECT_EQ(Names(ListLessons(m_folder / "none", LessonCourse::Romaji, m_folder / "own")),
+              (std::vector<std::string>{"lessons/a.txt", "lessons/b.txt", "lessons/c.txt"}));
+}
+
+TEST(LessonPathTest, NamesResolveAgainstTheirFolder) {
+    EXPECT_EQ(LessonPath("romaji/01.txt", "/usr/share/wendrake/lessons", "/home/me/data"),
+              std::filesystem::path("/usr/share/wendrake/lessons/romaji/01.txt"));
+    EXPECT_EQ(LessonPath("lessons/mine.txt", "/usr/share/wendrake/lessons", "/home/me/data"),
+              std::filesystem::path("/home/me/data/lessons/mine.txt"));
+    // The data folder is the current one when the settings are named without a folder.
+    EXPECT_EQ(LessonPath("lessons/mine.txt", "/usr/share/wendrake/lessons", ""),
+              std::filesystem::path("lessons/mine.txt"));
+}
+
+TEST(LessonOptionTest, TheCurrentLessonAndTheCourseComeFromTheProfile) {
+    TempFolder folder;
+    const std::filesystem::path settings = folder / "info.ini";
+    EXPECT_EQ(ReadCurrentLesson(settings), "");
+    EXPECT_EQ(ReadLessonCourse(settings), LessonCourse::Romaji);
+    WriteBytes(settings, "[OPTION]\r\nKANA=1\r\n");
+    EXPECT_EQ(ReadLessonCourse(settings), LessonCourse::Kana);
+    ASSERT_TRUE(WriteCurrentLesson(settings, "kana/01-home-row.txt"));
+    EXPECT_EQ(ReadCurrentLesson(settings), "kana/01-home-row.txt");
+    EXPECT_EQ(ReadBytes(settings), "[OPTION]\r\nKANA=1\r\nLESSON=kana/01-home-row.txt\r\n");
+    ASSERT_TRUE(WriteCurrentLesson(settings, ""));
+    EXPECT_EQ(ReadCurrentLesson(settings), "");
+}
+
+}  // namespace
