@@ -22,11 +22,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The screens draw with these fonts by name, and the beep's library is loaded when the first
-# tone plays, where shlibdeps cannot see it. Qt's own buttons and dialogs speak Japanese only
-# with its translations.
+# tone plays, where shlibdeps cannot see it; so is MeCab's, at the first reading. Qt's own
+# buttons and dialogs speak Japanese only with its translations, and readings need the IPA
+# dictionary, without which the game still plays.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-liberation2, libpulse0")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+    "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-liberation2, libpulse0, libmecab2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, mecab-ipadic-utf8")
 # Files installed by cmake are owned by whoever built them; the package gives them to root.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
