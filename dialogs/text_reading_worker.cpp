@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <chrono>
 #include <string>
+#include <unordered_map>
 
 #include "engine/reading/reading_generator.h"
 #include "engine/reading/sentence_cutter.h"
@@ -50,11 +51,26 @@ void CTextReadingWorker::Run(const TextSource& source, const ProgressHandler& on
     const QString text = source();
     const std::vector<std::string> sentences = CutSentences(text.toUtf8().toStdString());
     const int total = static_cast<int>(sentences.size());
-    // Fonts may be measured on any thread; this one is the worker's own.
+    // Fonts may be measured on any thread; this one is the worker's own. Measuring whole
+    // strings is slow, so the characters' advances are summed, and only a sum close to the
+    // width, where kerning could tip it, is measured exactly.
     const QFontMetrics metrics(m_font);
+    std::unordered_map<char32_t, int> advances;
     const auto fits = [&](std::string_view piece) {
-        return metrics.horizontalAdvance(QString::fromUtf8(
-                   piece.data(), static_cast<qsizetype>(piece.size()))) <= m_width;
+        const QString line = QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size()));
+        int sum = 0;
+        for (const char32_t c : line.toUcs4()) {
+            auto [found, added] = advances.try_emplace(c, 0);
+            if (added) {
+                found->second = metrics.horizontalAdvance(QString::fromUcs4(&c, 1));
+            }
+            sum += found->second;
+        }
+        const int margin = m_width / 20;
+        if (sum < m_width - margin || sum > m_width + margin) {
+            return sum <= m_width;
+        }
+        return metrics.horizontalAdvance(line) <= m_width;
     };
     CReadingGenerator generator(m_dictionary);
     std::vector<ImportedPair> pairs;
