@@ -84,6 +84,12 @@ void CTextImportDlg::CreateControls() {
                                                            QHeaderView::Stretch);
     m_tablePairs->horizontalHeader()->setSectionResizeMode(ImportedPairModel::AnswerColumn,
                                                            QHeaderView::Stretch);
+    // Wide enough for the longest note; sized from the contents, the column would measure
+    // every row.
+    m_tablePairs->horizontalHeader()->resizeSection(
+        ImportedPairModel::NoteColumn,
+        m_tablePairs->fontMetrics().horizontalAdvance(QStringLiteral("辞書にない語があります")) +
+            m_tablePairs->fontMetrics().averageCharWidth() * 3);
     // Rows of one line each: sizing them from their contents would measure every row.
     m_tablePairs->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_btnAdd = new QPushButton(QStringLiteral("追加(&A)"), this);
