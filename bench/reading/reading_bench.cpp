@@ -46,22 +46,37 @@ void BM_TenThousandSentences(benchmark::State& state) {
 }
 BENCHMARK(BM_TenThousandSentences)->Unit(benchmark::kMillisecond);
 
-// The check window's readings of a file of a thousand pairs, in UTF-8 and in code page 932.
-void BM_CheckThousandPairs(benchmark::State& state) {
+// The check window's comparison of a thousand pairs, in UTF-8 and in code page 932. The window
+// itself compares the pairs a game asks, at most 500 of a file's first 1000 lines
+// (BM_CheckFile).
+void BM_CompareThousandPairs(benchmark::State& state) {
     const bool cp932 = state.range(0) == 1;
+    const TextEncoding encoding = cp932 ? TextEncoding::Cp932 : TextEncoding::Utf8;
+    const std::string cp932Question = "\x8d\xa1\x93\xfa\x82\xcd\x90\xb0\x82\xea\x81\x42";
+    CReadingGenerator generator;
+    for (auto _ : state) {
+        for (int i = 0; i < 1000; ++i) {
+            benchmark::DoNotOptimize(CompareWithReading(
+                generator,
+                cp932 ? cp932Question : kSentences[static_cast<std::size_t>(i) % kSentences.size()],
+                "kyou ha hare.", encoding));
+        }
+    }
+}
+BENCHMARK(BM_CompareThousandPairs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_CheckFile(benchmark::State& state) {
     std::vector<std::string> lines;
-    for (int i = 0; i < 1000; ++i) {
-        lines.push_back(cp932 ? "\x8d\xa1\x93\xfa\x82\xcd\x90\xb0\x82\xea\x81\x42"
-                              : kSentences[static_cast<std::size_t>(i) % kSentences.size()]);
+    for (int i = 0; i < 2000; ++i) {
+        lines.push_back(kSentences[static_cast<std::size_t>(i) % kSentences.size()]);
         lines.push_back("kyou ha hare.");
     }
     CReadingGenerator generator;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            CheckReadings(generator, lines, cp932 ? TextEncoding::Cp932 : TextEncoding::Utf8));
+        benchmark::DoNotOptimize(CheckReadings(generator, lines, TextEncoding::Utf8));
     }
 }
-BENCHMARK(BM_CheckThousandPairs)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckFile)->Unit(benchmark::kMillisecond);
 
 // Opening MeCab and the dictionary, as the first reading of a run does.
 void BM_OpenDictionary(benchmark::State& state) {
