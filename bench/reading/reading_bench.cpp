@@ -11,9 +11,9 @@
 
 namespace {
 
-// Forty characters of ordinary text, kanji, kana and a loanword.
+// Forty characters of ordinary text: kanji, kana and a loanword.
 const std::string kSentence =
-    "昨日は友達と駅前の新しい喫茶店でコーヒーを飲みながら長い時間話しました。";
+    "昨日の夕方は友達と駅前の新しい喫茶店で熱いコーヒーを飲みながら長い間話しました。";
 
 const std::vector<std::string> kSentences = {
     "今日は東京へ行きました。", "田中さんはコーヒーを飲みます。", "ああ、きれいな夕焼けだ！",
