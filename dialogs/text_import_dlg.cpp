@@ -204,7 +204,9 @@ void CTextImportDlg::StartReading(std::function<QString()> source) {
 }
 
 void CTextImportDlg::OnCancelButton() {
-    m_worker->Cancel();
+    if (m_worker) {
+        m_worker->Cancel();
+    }
 }
 
 void CTextImportDlg::OnAddButton() {
