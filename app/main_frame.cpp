@@ -10,6 +10,7 @@
 #include "app/lesson_commands.h"
 #include "dialogs/question_add_dlg.h"
 #include "dialogs/question_check_dlg.h"
+#include "dialogs/text_import_dlg.h"
 #include "platform/message_box.h"
 #include "res/resource.h"
 #include "view/wendrake_view.h"
@@ -80,6 +81,11 @@ bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
                 OnSettingCheck();
             }
             return true;
+        case ID_SETTING_TEXT_IMPORT:
+            if (pCmdUI == nullptr) {
+                OnSettingTextImport();
+            }
+            return true;
         default:
             if (m_judgingOptions.OnCmdMsg(id, pCmdUI) || m_pLessons->OnCmdMsg(id, pCmdUI)) {
                 return true;
@@ -125,6 +131,7 @@ void CMainFrame::CreateMenu() {
         ->setCheckable(true);
     AddItem(setting, QStringLiteral("キーボードの配列どおりに入力する(&L)"), ID_SETTING_LAYOUT)
         ->setCheckable(true);
+    AddItem(setting, QStringLiteral("文章から問題を作る(&T)..."), ID_SETTING_TEXT_IMPORT);
     QMenu* history = AddPopup(QStringLiteral("記録(&K)"));
     AddItem(history, QStringLiteral("統計(&S)..."), ID_HISTORY_STATISTICS);
     AddItem(history, QStringLiteral("苦手キーで練習(&W)"), ID_HISTORY_PRACTICE);
@@ -175,5 +182,10 @@ void CMainFrame::OnSettingQuestion() {
 
 void CMainFrame::OnSettingCheck() {
     CQuestionCheckDlg dlg(this, m_paths);
+    dlg.DoModal();
+}
+
+void CMainFrame::OnSettingTextImport() {
+    CTextImportDlg dlg(this, m_paths);
     dlg.DoModal();
 }

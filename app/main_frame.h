@@ -54,6 +54,7 @@ class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
     void OnTypingEnd();
     void OnSettingQuestion();
     void OnSettingCheck();
+    void OnSettingTextImport();
 
     CCmdTarget& m_doc;
     CCmdTarget& m_app;

@@ -14,6 +14,7 @@
 
 #include "dialogs/kana_reading_label.h"
 #include "dialogs/line_list_box.h"
+#include "dialogs/missing_dictionary_text.h"
 #include "dialogs/pair_checks.h"
 #include "dialogs/single_line_validator.h"
 #include "engine/question_file.h"
@@ -31,9 +32,10 @@ constexpr int kMaxQUpper = 500;
 // Either list may grow to one entry past this; only beyond it is an append refused.
 constexpr int kMaxListEntries = 500;
 
-// The template's client area, in dialog units, with a strip at the bottom for the reading of
-// the answer, so that every control keeps its place.
-constexpr QSize kDialogSize(243, 263);
+// The template's client area, in dialog units, with strips at the bottom for the reading of
+// the answer and for the button that makes the answer from the question's reading, so that
+// every control keeps its place. A wider window would no longer fit centred over the frame.
+constexpr QSize kDialogSize(243, 287);
 
 QLabel* MakeStatic(QWidget* parent, const QString& text, bool bSunken) {
     auto* label = new QLabel(text, parent);
@@ -55,11 +57,13 @@ QPushButton* MakeButton(QWidget* parent, const QString& text) {
 
 }  // namespace
 
-CQuestionAddDlg::CQuestionAddDlg(QWidget* parent, GamePaths paths)
+CQuestionAddDlg::CQuestionAddDlg(QWidget* parent, GamePaths paths,
+                                 std::filesystem::path readingDictionary)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_paths(std::move(paths)) {
+      m_paths(std::move(paths)),
+      m_reading(std::move(readingDictionary)) {
     setWindowTitle(QStringLiteral("タイピング用問題追加ダイアログ"));
     setFont(CreatePointFont(90, QStringLiteral("ＭＳ Ｐゴシック")));
     CreateControls();
@@ -79,6 +83,7 @@ void CQuestionAddDlg::CreateControls() {
     m_editAnswer = new QLineEdit(this);
     auto* reading = new CKanaReadingLabel(this);
     m_btnAdd = MakeButton(this, QStringLiteral("追加"));
+    m_btnReading = MakeButton(this, QStringLiteral("読みから答えを作る(&Y)"));
     m_btnClose = MakeButton(this, QStringLiteral("閉じる"));
     m_btnDecide = MakeButton(this, QStringLiteral("決定"));
     auto* rankingNote =
@@ -103,6 +108,7 @@ void CQuestionAddDlg::CreateControls() {
         {m_btnDecide, "IDC_DECIDE_BUTTON", {165, 13, 46, 17}},
         {rankingNote, "IDC_STATIC", {75, 39, 154, 13}},
         {reading, "IDC_ANSWER_READING", {7, 250, 229, 11}},
+        {m_btnReading, "IDC_READING_BUTTON", {146, 263, 90, 21}},
     };
     const DialogBaseUnits units = GetDialogBaseUnits(font());
     for (const Placement& placement : placements) {
@@ -122,6 +128,7 @@ void CQuestionAddDlg::CreateControls() {
             &CQuestionAddDlg::OnSelchangeQuestionList);
     connect(m_listAnswer, &CLineListBox::SelChange, this, &CQuestionAddDlg::OnSelchangeAnswerList);
     connect(m_btnDecide, &QPushButton::clicked, this, &CQuestionAddDlg::OnDecide);
+    connect(m_btnReading, &QPushButton::clicked, this, &CQuestionAddDlg::OnReadingButton);
 }
 
 int CQuestionAddDlg::DoModal() {
@@ -279,6 +286,23 @@ void CQuestionAddDlg::OnDecide() {
         return;
     }
     AfxMessageBox(QStringLiteral("設定を有効にするには再起動してください。"), MB_ICONINFORMATION);
+}
+
+void CQuestionAddDlg::OnReadingButton() {
+    const QString question = m_editQuestion->text();
+    if (question.isEmpty()) {
+        return;
+    }
+    const std::optional<GeneratedAnswer> answer =
+        m_reading.GenerateUtf8(question.toUtf8().toStdString());
+    if (!answer) {
+        AfxMessageBox(MissingDictionaryText(), MB_ICONWARNING);
+        return;
+    }
+    // Selected, so that typing over it replaces it and Tab keeps it.
+    m_editAnswer->setText(QString::fromStdString(answer->romaji));
+    m_editAnswer->selectAll();
+    m_editAnswer->setFocus();
 }
 
 void CQuestionAddDlg::ShowCount() {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/question_file.h"
+#include "engine/reading/reading_generator.h"
 #include "engine/typing_game.h"
 
 class CLineListBox;
@@ -18,7 +19,9 @@ class CQuestionAddDlg : public QDialog {
     Q_OBJECT
 
   public:
-    explicit CQuestionAddDlg(QWidget* parent = nullptr, GamePaths paths = {});
+    // MeCab's dictionary is opened at the first press of the reading button.
+    explicit CQuestionAddDlg(QWidget* parent = nullptr, GamePaths paths = {},
+                             std::filesystem::path readingDictionary = kIpadicFolder);
 
     // Runs the dialog modally until it ends; returns IDOK or IDCANCEL.
     int DoModal();
@@ -43,6 +46,7 @@ class CQuestionAddDlg : public QDialog {
     void OnSelchangeQuestionList();
     void OnSelchangeAnswerList();
     void OnDecide();
+    void OnReadingButton();
 
   private:
     void CreateControls();
@@ -55,6 +59,7 @@ class CQuestionAddDlg : public QDialog {
     TextEncoding m_encoding = TextEncoding::Cp932;
     // The file as the load or the last append left it; none when it did not exist.
     std::optional<KnownShape> m_shape;
+    CReadingGenerator m_reading;
 
     // The controls, owned by the dialog as their parent.
     QPushButton* m_btnDecide = nullptr;
@@ -65,6 +70,7 @@ class CQuestionAddDlg : public QDialog {
     CLineListBox* m_listAnswer = nullptr;
     CLineListBox* m_listQuestion = nullptr;
     QPushButton* m_btnAdd = nullptr;
+    QPushButton* m_btnReading = nullptr;
     QLineEdit* m_editQuestion = nullptr;
     QPushButton* m_btnClose = nullptr;
 };

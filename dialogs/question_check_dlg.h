@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QDialog>
+#include <filesystem>
 
+#include "engine/question_file.h"
+#include "engine/reading/mecab_tagger.h"
 #include "engine/typing_game.h"
 
 class QLabel;
@@ -14,18 +17,23 @@ class CQuestionCheckDlg : public QDialog {
     Q_OBJECT
 
   public:
-    // Reads and checks the question file at once, so the window opens with its list filled.
-    explicit CQuestionCheckDlg(QWidget* parent = nullptr, const GamePaths& paths = {});
+    // Reads and checks the question file at once, so the window opens with its lists filled;
+    // the readings come from MeCab with the dictionary named.
+    explicit CQuestionCheckDlg(QWidget* parent = nullptr, const GamePaths& paths = {},
+                               const std::filesystem::path& readingDictionary = kIpadicFolder);
 
     // Runs the dialog modally until it ends; returns IDOK.
     int DoModal();
 
   private:
     void CreateControls();
-    void Fill(const GamePaths& paths);
+    void Fill(const GamePaths& paths, const std::filesystem::path& readingDictionary);
+    void FillReadings(const QuestionLoad& load, const std::filesystem::path& readingDictionary);
 
     // The controls, owned by the dialog as their parent.
     QLabel* m_staticSummary = nullptr;
     QListView* m_listProblems = nullptr;
+    QLabel* m_staticReadings = nullptr;
+    QListView* m_listReadings = nullptr;
     QPushButton* m_btnClose = nullptr;
 };

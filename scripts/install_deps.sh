@@ -27,6 +27,7 @@ packages=(
     qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libpulse-dev pulseaudio pulseaudio-utils sox
+    libmecab-dev mecab-ipadic-utf8
     fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2
     xvfb xdotool x11-xkb-utils x11-utils libxcb1-dev openbox
 )

@@ -1,5 +1,5 @@
 // The sample question file as shipped: code page 932 text in CR LF lines, question and answer
-// pairs whose answers can all be typed.
+// pairs whose answers can all be typed and spell their question's reading.
 #include <fstream>
 #include <sstream>
 
@@ -7,6 +7,7 @@
 
 #include "engine/key_tables.h"
 #include "engine/question_file.h"
+#include "engine/reading/reading_match.h"
 #include "platform/cp932_codec.h"
 
 namespace {
@@ -49,6 +50,22 @@ TEST(SampleQuestionsTest, PairsOfJapaneseQuestionsAndTypeableAnswers) {
         EXPECT_FALSE(answer.empty()) << "line " << i + 1;
         for (const char c : answer) {
             EXPECT_TRUE(Typeable(c)) << "line " << i + 1 << ": '" << c << "'";
+        }
+    }
+}
+
+TEST(SampleQuestionsTest, AnswersSpellTheirQuestionsReading) {
+    const QuestionLoad load = LoadQuestionLines(SAMPLE_QUESTIONS_PATH, kUnlimitedLines);
+    ASSERT_EQ(load.status, LoadStatus::Ok);
+    CReadingGenerator generator;
+    for (std::size_t i = 0; i + 1 < load.lines.size(); i += 2) {
+        const std::optional<ReadingComparison> comparison =
+            CompareWithReading(generator, load.lines[i], load.lines[i + 1], load.encoding);
+        ASSERT_TRUE(comparison) << "the IPA dictionary (mecab-ipadic-utf8) is needed";
+        EXPECT_TRUE(comparison->matches) << "line " << i + 1;
+        // A typist types the particles は, へ and を as their kana.
+        for (const std::string_view spoken : {" wa ", " e ", " o "}) {
+            EXPECT_EQ(load.lines[i + 1].find(spoken), std::string::npos) << "line " << i + 2;
         }
     }
 }

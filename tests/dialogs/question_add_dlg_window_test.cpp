@@ -29,12 +29,13 @@ TEST_F(EditorWindow, ControlsSitAtTheirTemplatePlaces) {
         QRect dialogUnits;
     };
     const Place places[] = {
-        {"IDC_MAXQ_PROMPT", {7, 13, 80, 15}},     {"IDC_MAXQ_EDIT", {105, 14, 41, 17}},
-        {"IDC_MAXQ_SPIN", {145, 13, 9, 18}},      {"IDC_COUNT_LABEL", {7, 39, 52, 15}},
-        {"IDC_QUESTION_LIST", {7, 60, 226, 59}},  {"IDC_ANSWER_LIST", {7, 125, 227, 55}},
-        {"IDC_QUESTION_EDIT", {7, 186, 229, 16}}, {"IDC_ANSWER_EDIT", {7, 209, 229, 16}},
-        {"IDC_ADD_BUTTON", {52, 227, 54, 21}},    {"IDC_CLOSE_BUTTON", {128, 227, 52, 21}},
-        {"IDC_DECIDE_BUTTON", {165, 13, 46, 17}}, {"IDC_STATIC", {75, 39, 154, 13}},
+        {"IDC_MAXQ_PROMPT", {7, 13, 80, 15}},       {"IDC_MAXQ_EDIT", {105, 14, 41, 17}},
+        {"IDC_MAXQ_SPIN", {145, 13, 9, 18}},        {"IDC_COUNT_LABEL", {7, 39, 52, 15}},
+        {"IDC_QUESTION_LIST", {7, 60, 226, 59}},    {"IDC_ANSWER_LIST", {7, 125, 227, 55}},
+        {"IDC_QUESTION_EDIT", {7, 186, 229, 16}},   {"IDC_ANSWER_EDIT", {7, 209, 229, 16}},
+        {"IDC_ADD_BUTTON", {52, 227, 54, 21}},      {"IDC_CLOSE_BUTTON", {128, 227, 52, 21}},
+        {"IDC_DECIDE_BUTTON", {165, 13, 46, 17}},   {"IDC_STATIC", {75, 39, 154, 13}},
+        {"IDC_READING_BUTTON", {146, 263, 90, 21}},
     };
     Open();
     const DialogBaseUnits units = GetDialogBaseUnits(m_dlg->font());
@@ -43,7 +44,7 @@ TEST_F(EditorWindow, ControlsSitAtTheirTemplatePlaces) {
         ASSERT_NE(control, nullptr) << place.name;
         EXPECT_EQ(control->geometry(), MapDialogRect(place.dialogUnits, units)) << place.name;
     }
-    EXPECT_EQ(m_dlg->size(), MapDialogRect({0, 0, 243, 263}, units).size());
+    EXPECT_EQ(m_dlg->size(), MapDialogRect({0, 0, 243, 287}, units).size());
     EXPECT_EQ(m_dlg->minimumSize(), m_dlg->maximumSize());
     EXPECT_EQ(m_dlg->windowTitle(), QStringLiteral("タイピング用問題追加ダイアログ"));
     EXPECT_EQ(m_dlg->font().pixelSize(), 12);
@@ -88,7 +89,7 @@ TEST_F(EditorWindow, TabOrderFollowsTheTemplateFromTheCountBox) {
     } while (widget != m_dlg->focusWidget());
     EXPECT_THAT(order, ElementsAre("IDC_MAXQ_EDIT", "IDC_QUESTION_LIST", "IDC_ANSWER_LIST",
                                    "IDC_QUESTION_EDIT", "IDC_ANSWER_EDIT", "IDC_ADD_BUTTON",
-                                   "IDC_CLOSE_BUTTON", "IDC_DECIDE_BUTTON"));
+                                   "IDC_READING_BUTTON", "IDC_CLOSE_BUTTON", "IDC_DECIDE_BUTTON"));
     for (const QPushButton* button : m_dlg->findChildren<QPushButton*>()) {
         EXPECT_FALSE(button->isDefault() || button->autoDefault()) << button->objectName().data();
     }

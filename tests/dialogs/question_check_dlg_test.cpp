@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "dialogs/missing_dictionary_text.h"
 #include "dialogs/question_check_dlg.h"
 #include "tests/dialogs/editor_fixture.h"
 
@@ -16,14 +17,14 @@ namespace {
 
 class CheckWindow : public EditorFixture {
   protected:
-    void OpenCheck() {
-        m_check = std::make_unique<CQuestionCheckDlg>(nullptr, Paths());
+    void OpenCheck(const std::filesystem::path& dictionary = kIpadicFolder) {
+        m_check = std::make_unique<CQuestionCheckDlg>(nullptr, Paths(), dictionary);
         m_check->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_check.get()));
     }
     QString Summary() const { return m_check->findChild<QLabel*>("IDC_CHECK_SUMMARY")->text(); }
-    std::vector<std::string> Rows() const {
-        const QAbstractItemModel* model = m_check->findChild<QListView*>("IDC_CHECK_LIST")->model();
+    std::vector<std::string> Rows(const char* list = "IDC_CHECK_LIST") const {
+        const QAbstractItemModel* model = m_check->findChild<QListView*>(list)->model();
         std::vector<std::string> rows;
         for (int i = 0; model != nullptr && i < model->rowCount(); ++i) {
             rows.push_back(model->index(i, 0).data().toString().toStdString());
@@ -97,6 +98,45 @@ TEST_F(CheckWindow, MissingOrUnreadableFileSaysSo) {
     OpenCheck();
     EXPECT_EQ(Summary(), QStringLiteral("問題ファイルを読み込めませんでした。"));
     EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(CheckWindow, ListsAnswersThatDoNotSpellTheReadingWithBoth) {
+    // Spaces, particles, long vowels and ぢ written either way all match; the third answer
+    // says another word, and the fourth reads 十分 otherwise than the dictionary.
+    WriteQuestions(
+        "今日は東京へ行く。\r\nkyouwa tookyoo e iku\r\n"
+        "鼻血が出た。\r\nhanaji ga deta.\r\n"
+        "雨が降る。\r\nyuki ga furu.\r\n"
+        "十分遅れた。\r\njuppun okureta.\r\n"
+        "東京\r\ntoｋyo\r\n");
+    OpenCheck();
+    EXPECT_EQ(m_check->findChild<QLabel*>("IDC_READING_HEADER")->text(),
+              QStringLiteral("読みと答えが合わない問題"));
+    EXPECT_EQ(m_check->findChild<QLabel*>("IDC_READING_SUMMARY")->text(),
+              QStringLiteral("2組の答えが問題の読みと合いません。"));
+    EXPECT_THAT(Rows("IDC_READING_LIST"),
+                ElementsAre("5行目: 問題の読み「あめがふる.」、答えの読み「ゆき が ふる.」",
+                            "7行目: 問題の読み「じゅうぶんおくれた.」、"
+                            "答えの読み「じゅっぷん おくれた.」"));
+}
+
+TEST_F(CheckWindow, ReadingsOfACp932FileMatch) {
+    // 本を読む。 / hon wo yomu.
+    WriteQuestions("\x96\x7b\x82\xf0\x93\xc7\x82\xde\x81\x42\r\nhon wo yomu.\r\n");
+    OpenCheck();
+    EXPECT_EQ(m_check->findChild<QLabel*>("IDC_READING_SUMMARY")->text(),
+              QStringLiteral("読みと合わない答えは見つかりませんでした。"));
+    EXPECT_TRUE(Rows("IDC_READING_LIST").empty());
+}
+
+TEST_F(CheckWindow, MissingDictionarySaysSoInPlaceOfTheReadings) {
+    WriteQuestions("雨が降る。\r\nyuki ga furu.\r\n");
+    OpenCheck("/nonexistent/ipadic-utf8");
+    EXPECT_EQ(m_check->findChild<QLabel*>("IDC_READING_SUMMARY")->text(), MissingDictionaryText());
+    EXPECT_FALSE(m_check->findChild<QListView*>("IDC_READING_LIST")->isVisible());
+    // The rest of the check is made as without readings.
+    EXPECT_EQ(Summary(), QStringLiteral("2行、文字コード UTF-8。問題は見つかりませんでした。"));
+    EXPECT_THAT(m_messages, ::testing::IsEmpty());
 }
 
 }  // namespace

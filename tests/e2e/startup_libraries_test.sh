@@ -15,6 +15,7 @@ not_at_start=(
     '/libQt6Charts\.so'
     '/libQt6Svg\.so'
     '/libsqlite3\.so'
+    '/libmecab\.so'
     '/qt6/plugins/imageformats/'
     '/ipag\.ttf$'
 )

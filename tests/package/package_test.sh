@@ -27,10 +27,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Section) == games ]] || fail "section $(field Section)"
 [[ -n $(field Maintainer) ]] || fail "no maintainer"
 [[ $(field Recommends) == *qt6-translations-l10n* ]] || fail "Qt's translations not recommended"
+[[ $(field Recommends) == *mecab-ipadic-utf8* ]] || fail "the reading's dictionary not recommended"
 depends=$(field Depends)
 # The fonts by name, and the libraries as shlibdeps found them or as they are loaded late.
 for package in fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2 libqt6widgets6 \
-    libqt6charts6 libpulse0 libsqlite3-0 libc6; do
+    libqt6charts6 libpulse0 libsqlite3-0 libmecab2 libc6; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 
@@ -57,6 +58,10 @@ done <"$work/lintian.out"
 
 root=$work/root
 dpkg -x "$deb" "$root"
+# MeCab is opened at the first reading, so the program names no MeCab library to the loader.
+if readelf -d "$root/usr/games/wendrake" | grep -q 'NEEDED.*libmecab'; then
+    fail "the program is linked against MeCab"
+fi
 data=$work/fresh/player/wendrake
 start_game_server
 mkdir "$work/cwd"

@@ -1,0 +1,11 @@
+// One question cut from a pasted text, with the answer made from its reading.
+#pragma once
+
+#include <QString>
+
+struct ImportedPair {
+    QString question;
+    QString answer;
+    // The dictionary did not know a word: its reading may be wrong or incomplete.
+    bool unknownWords = false;
+};

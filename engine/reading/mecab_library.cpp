@@ -1,0 +1,44 @@
+#include "engine/reading/mecab_library.h"
+
+#include <dlfcn.h>
+
+#include <optional>
+
+namespace {
+
+template <typename Function>
+bool Resolve(void* handle, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(handle, name));
+    return function != nullptr;
+}
+
+std::optional<MecabLibrary> OpenMecabLibrary() {
+    // Kept open for the rest of the run: the models made from it may outlive any one caller.
+    void* handle = dlopen("libmecab.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr) {
+        return std::nullopt;
+    }
+    MecabLibrary library{};
+    const bool complete =
+        Resolve(handle, "mecab_model_new", library.model_new) &&
+        Resolve(handle, "mecab_model_destroy", library.model_destroy) &&
+        Resolve(handle, "mecab_model_new_tagger", library.model_new_tagger) &&
+        Resolve(handle, "mecab_model_new_lattice", library.model_new_lattice) &&
+        Resolve(handle, "mecab_destroy", library.destroy) &&
+        Resolve(handle, "mecab_parse_lattice", library.parse_lattice) &&
+        Resolve(handle, "mecab_lattice_destroy", library.lattice_destroy) &&
+        Resolve(handle, "mecab_lattice_set_sentence2", library.lattice_set_sentence2) &&
+        Resolve(handle, "mecab_lattice_get_bos_node", library.lattice_get_bos_node);
+    if (!complete) {
+        dlclose(handle);
+        return std::nullopt;
+    }
+    return library;
+}
+
+}  // namespace
+
+const MecabLibrary* LoadMecabLibrary() {
+    static const std::optional<MecabLibrary> library = OpenMecabLibrary();
+    return library ? &*library : nullptr;
+}

@@ -1,0 +1,21 @@
+// MeCab's C functions, looked up in libmecab.so.2 when a reading is first wanted rather than
+// linked, so that the program starts, and plays, on a system without the library.
+#pragma once
+
+#include <mecab.h>
+
+struct MecabLibrary {
+    decltype(&mecab_model_new) model_new;
+    decltype(&mecab_model_destroy) model_destroy;
+    decltype(&mecab_model_new_tagger) model_new_tagger;
+    decltype(&mecab_model_new_lattice) model_new_lattice;
+    decltype(&mecab_destroy) destroy;
+    decltype(&mecab_parse_lattice) parse_lattice;
+    decltype(&mecab_lattice_destroy) lattice_destroy;
+    decltype(&mecab_lattice_set_sentence2) lattice_set_sentence2;
+    decltype(&mecab_lattice_get_bos_node) lattice_get_bos_node;
+};
+
+// The library's functions, or nullptr when it or one of them is missing. The library is opened
+// once, by the first caller, and stays loaded.
+const MecabLibrary* LoadMecabLibrary();

@@ -1,0 +1,44 @@
+// Parts UTF-8 text into the IPA dictionary's words with MeCab. The library and the dictionary
+// are opened by the first analysis, never before; one tagger serves one thread.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/reading/morpheme.h"
+
+struct mecab_model_t;
+struct mecab_t;
+struct mecab_lattice_t;
+struct MecabLibrary;
+
+// Debian's IPA dictionary in UTF-8. The system's default dictionary is never used: another one
+// installed becomes the default silently, and its entries have other fields.
+inline constexpr const char* kIpadicFolder = "/var/lib/mecab/dic/ipadic-utf8";
+
+enum class TaggerState { Unopened, Ready, NoLibrary, NoDictionary };
+
+class CMecabTagger {
+  public:
+    explicit CMecabTagger(std::filesystem::path dictionary = kIpadicFolder);
+    ~CMecabTagger();
+    // The MeCab handles belong to this tagger alone.
+    CMecabTagger(const CMecabTagger&) = delete;
+    CMecabTagger& operator=(const CMecabTagger&) = delete;
+
+    // Opens the library and the dictionary when not yet tried; Ready when both opened.
+    TaggerState Open();
+
+    // The words of the text in order, spaces and all; nothing when MeCab cannot be opened.
+    std::optional<std::vector<Morpheme>> Analyse(std::string_view utf8);
+
+  private:
+    std::filesystem::path m_dictionary;
+    TaggerState m_state = TaggerState::Unopened;
+    const MecabLibrary* m_library = nullptr;
+    mecab_model_t* m_model = nullptr;
+    mecab_t* m_tagger = nullptr;
+    mecab_lattice_t* m_lattice = nullptr;
+};

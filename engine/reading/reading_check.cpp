@@ -1,0 +1,30 @@
+#include "engine/reading/reading_check.h"
+
+#include <algorithm>
+
+#include "engine/question_file.h"
+#include "engine/typeable_text.h"
+
+std::optional<std::vector<ReadingMismatch>> CheckReadings(CReadingGenerator& generator,
+                                                          const std::vector<std::string>& lines,
+                                                          TextEncoding encoding) {
+    if (generator.Open() != TaggerState::Ready) {
+        return std::nullopt;
+    }
+    std::vector<ReadingMismatch> mismatches;
+    const std::size_t asked = std::min(lines.size(), kGameLineCapacity) / 2;
+    for (std::size_t pair = 0; pair < asked; ++pair) {
+        const std::string& question = lines[pair * 2];
+        const std::string& answer = lines[pair * 2 + 1];
+        if (question.empty() || answer.empty() ||
+            FindUntypeableByte(answer) != std::string_view::npos) {
+            continue;
+        }
+        std::optional<ReadingComparison> comparison =
+            CompareWithReading(generator, question, answer, encoding);
+        if (comparison && !comparison->matches) {
+            mismatches.push_back({pair * 2 + 1, std::move(*comparison)});
+        }
+    }
+    return mismatches;
+}

@@ -1,0 +1,16 @@
+// The UTF-8 that MeCab reads: decoding it to code points, encoding code points, and bringing a
+// question file's line to it from code page 932.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/text_encoding.h"
+
+// Code points of well-formed sequences; a byte that starts none is skipped.
+std::u32string DecodeUtf8(std::string_view bytes);
+
+std::string EncodeUtf8(std::u32string_view text);
+
+// The line in UTF-8; code page 932 bytes with no character are left out.
+std::string ToUtf8(std::string_view line, TextEncoding encoding);

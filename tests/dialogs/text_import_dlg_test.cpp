@@ -1,0 +1,188 @@
+// The text window: a pasted or opened text becomes a table of questions and answers, and the
+// ticked pairs are appended to the question file in its encoding.
+#include <QAbstractItemModel>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "dialogs/missing_dictionary_text.h"
+#include "dialogs/text_import_dlg.h"
+#include "platform/point_font.h"
+#include "tests/dialogs/editor_fixture.h"
+
+using ::testing::ElementsAre;
+
+namespace {
+
+struct TableRow {
+    std::string question;
+    std::string answer;
+    bool ticked;
+    std::string note;
+    bool operator==(const TableRow&) const = default;
+};
+
+void PrintTo(const TableRow& row, std::ostream* out) {
+    *out << (row.ticked ? "[x] " : "[ ] ") << row.question << " / " << row.answer << " / "
+         << row.note;
+}
+
+class TextWindow : public EditorFixture {
+  protected:
+    void OpenText(const std::filesystem::path& dictionary = kIpadicFolder) {
+        m_text = std::make_unique<CTextImportDlg>(nullptr, Paths(), dictionary);
+        m_text->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_text.get()));
+    }
+    void TearDown() override {
+        m_text.reset();
+        EditorFixture::TearDown();
+    }
+    QString Status() const { return m_text->findChild<QLabel*>("IDC_TEXT_STATUS")->text(); }
+    QPushButton& TextButton(const char* name) const {
+        return *m_text->findChild<QPushButton*>(name);
+    }
+    QAbstractItemModel& Table() const {
+        return *m_text->findChild<QTableView*>("IDC_PAIR_TABLE")->model();
+    }
+    // Reads the text as the player does and waits for the table.
+    void Read(const QString& text) {
+        m_text->findChild<QPlainTextEdit*>("IDC_TEXT_EDIT")->setPlainText(text);
+        TextButton("IDC_READ_BUTTON").click();
+        WaitUntilRead();
+    }
+    void WaitUntilRead() {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return TextButton("IDC_READ_BUTTON").isEnabled(); }));
+    }
+    std::vector<TableRow> Rows() const {
+        std::vector<TableRow> rows;
+        QAbstractItemModel& table = Table();
+        for (int row = 0; row < table.rowCount(); ++row) {
+            rows.push_back({table.index(row, 0).data().toString().toStdString(),
+                            table.index(row, 1).data().toString().toStdString(),
+                            table.index(row, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked,
+                            table.index(row, 2).data().toString().toStdString()});
+        }
+        return rows;
+    }
+
+    std::unique_ptr<CTextImportDlg> m_text;
+};
+
+TEST_F(TextWindow, PastedTextBecomesTickedPairs) {
+    OpenText();
+    Read(QStringLiteral("今日は東京へ行きました。本当ですか？\n\nはい、ポケモンが好きだ！"));
+    EXPECT_THAT(Rows(), ElementsAre(TableRow{"今日は東京へ行きました。",
+                                             "kyou ha toukyou he ikimashita.", true, ""},
+                                    TableRow{"本当ですか？", "hontou desu ka?", true, ""},
+                                    TableRow{"はい、ポケモンが好きだ！", "hai, pokemon ga suki da!",
+                                             false, "辞書にない語があります"}));
+    EXPECT_EQ(Status(), QStringLiteral("3問の問題ができました。"));
+}
+
+TEST_F(TextWindow, SentenceTooWideForTheQuestionLineIsCutAgain) {
+    OpenText();
+    const QString sentence = QStringLiteral(
+        "昨日の夕方、駅前の大きな本屋で友達と一緒に新しい料理の本と旅行の雑誌を何冊も買いました。");
+    Read(sentence);
+    const std::vector<TableRow> rows = Rows();
+    ASSERT_GE(rows.size(), 2u);
+    // Cut at the comma first, then between words, each piece fitting the game's line.
+    EXPECT_EQ(rows.front().question, "昨日の夕方、");
+    EXPECT_EQ(rows.front().answer, "kinou no yuugata,");
+    const QFontMetrics metrics(CreatePointFont(300, QStringLiteral("MS 明朝")));
+    std::string joined;
+    for (const TableRow& row : rows) {
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(row.question)), 740)
+            << row.question;
+        EXPECT_TRUE(row.ticked) << row.question;
+        joined += row.question;
+    }
+    EXPECT_EQ(joined, sentence.toStdString());
+    EXPECT_TRUE(rows.back().question.ends_with("買いました。"));
+    EXPECT_TRUE(rows.back().answer.ends_with("kaimashita."));
+}
+
+TEST_F(TextWindow, TickedPairsAreAppendedInTheFilesEncoding) {
+    // A UTF-8 file with an odd number of lines: the pairing is mended first.
+    WriteQuestions("今日\r\nkyou\r\n半端\r\n");
+    OpenText();
+    Read(QStringLiteral("本を読む。ポケモンだ。雨が降る。"));
+    Table().setData(Table().index(2, 1), QStringLiteral("ame ga furu!"), Qt::EditRole);
+    TextButton("IDC_ADD_BUTTON").click();
+    EXPECT_EQ(ReadQuestions(),
+              "今日\r\nkyou\r\n半端\r\n\r\n本を読む。\r\nhon wo yomu.\r\n雨が降る。\r\n"
+              "ame ga furu!\r\n");
+    EXPECT_EQ(Status(), QStringLiteral("2問を問題ファイルに追加しました。"));
+    // Added pairs leave the table; the one left unticked stays.
+    EXPECT_THAT(Rows(), ElementsAre(TableRow{"ポケモンだ。", "pokemon da.", false,
+                                             "辞書にない語があります"}));
+    EXPECT_TRUE(m_messages.empty());
+}
+
+TEST_F(TextWindow, NewFileIsCodePage932AndRefusedPairsAreCounted) {
+    OpenText();
+    Read(QStringLiteral("本を読む。𠮷野家だ。"));
+    // The second has a character code page 932 lacks; tick it to see it refused.
+    Table().setData(Table().index(1, 0), Qt::Checked, Qt::CheckStateRole);
+    TextButton("IDC_ADD_BUTTON").click();
+    EXPECT_EQ(ReadQuestions(), "\x96\x7b\x82\xf0\x93\xc7\x82\xde\x81\x42\r\nhon wo yomu.\r\n");
+    EXPECT_EQ(Status(),
+              QStringLiteral("1問を問題ファイルに追加しました。1問は空の問題か入力できない"
+                             "答え、シフトJISで表せない文字のため追加していません。"));
+}
+
+TEST_F(TextWindow, OpenedFileInEitherEncodingIsRead) {
+    const std::filesystem::path utf8 = Paths().questions.parent_path() / "text8.txt";
+    const std::filesystem::path cp932 = Paths().questions.parent_path() / "text932.txt";
+    std::ofstream(utf8, std::ios::binary) << "本を読む。\n雨だ。\n";
+    std::ofstream(cp932, std::ios::binary) << "\x96\x7b\x82\xf0\x93\xc7\x82\xde\x81\x42\r\n";
+    OpenText();
+    for (const auto& [file, rows] :
+         {std::pair{utf8, std::vector<TableRow>{{"本を読む。", "hon wo yomu.", true, ""},
+                                                {"雨だ。", "ame da.", true, ""}}},
+          std::pair{cp932, std::vector<TableRow>{{"本を読む。", "hon wo yomu.", true, ""}}}}) {
+        m_text->OpenFile(file);
+        WaitUntilRead();
+        EXPECT_EQ(Rows(), rows) << file;
+        EXPECT_TRUE(m_text->findChild<QPlainTextEdit*>("IDC_TEXT_EDIT")
+                        ->toPlainText()
+                        .startsWith(QStringLiteral("本を読む。")));
+    }
+}
+
+TEST_F(TextWindow, LongTextShowsProgressAndCanBeCancelled) {
+    OpenText();
+    QString text;
+    for (int i = 0; i < 20000; ++i) {
+        text += QStringLiteral("今日は東京へ行きました。");
+    }
+    m_text->findChild<QPlainTextEdit*>("IDC_TEXT_EDIT")->setPlainText(text);
+    TextButton("IDC_READ_BUTTON").click();
+    EXPECT_TRUE(m_text->findChild<QProgressBar*>("IDC_TEXT_PROGRESS")->isVisible());
+    EXPECT_TRUE(TextButton("IDC_CANCEL_BUTTON").isVisible());
+    EXPECT_FALSE(TextButton("IDC_ADD_BUTTON").isEnabled());
+    TextButton("IDC_CANCEL_BUTTON").click();
+    WaitUntilRead();
+    EXPECT_TRUE(Status().startsWith(QStringLiteral("中止しました。")));
+    EXPECT_LT(Table().rowCount(), 20000);
+    EXPECT_FALSE(m_text->findChild<QProgressBar*>("IDC_TEXT_PROGRESS")->isVisible());
+}
+
+TEST_F(TextWindow, MissingDictionarySaysSoInPlaceOfTheContent) {
+    OpenText("/nonexistent/ipadic-utf8");
+    EXPECT_EQ(Status(), MissingDictionaryText());
+    EXPECT_FALSE(m_text->findChild<QPlainTextEdit*>("IDC_TEXT_EDIT")->isVisible());
+    EXPECT_FALSE(m_text->findChild<QTableView*>("IDC_PAIR_TABLE")->isVisible());
+    EXPECT_TRUE(TextButton("IDC_CLOSE_BUTTON").isVisible());
+}
+
+}  // namespace

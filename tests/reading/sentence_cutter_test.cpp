@@ -1,0 +1,72 @@
+// A pasted text cut into questions, and a sentence too wide for the question line cut again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/reading/reading_generator.h"
+#include "engine/reading/sentence_cutter.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+struct CutCase {
+    const char* name;
+    std::string text;
+    Lines sentences;
+};
+
+class SentenceCutting : public testing::TestWithParam<CutCase> {};
+
+TEST_P(SentenceCutting, CutAtSentenceEndsAndLineEnds) {
+    EXPECT_EQ(CutSentences(GetParam().text), GetParam().sentences);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SentenceCutting,
+    testing::Values(CutCase{"FullStops", "雨だ。晴れた。", {"雨だ。", "晴れた。"}},
+                    CutCase{"MarksKept", "本当？はい！", {"本当？", "はい！"}},
+                    CutCase{"LineEndsOfEveryKind", "一\n二\r\n三\r四", {"一", "二", "三", "四"}},
+                    CutCase{"EmptyLinesAndSpacesDropped", "\n\n　雨だ。 \n  \n", {"雨だ。"}},
+                    CutCase{"ClosingBracketStaysWithItsSentence",
+                            "「行こう！」と言った。",
+                            {"「行こう！」", "と言った。"}},
+                    CutCase{"RepeatedMarksStayTogether", "えっ！？本当。", {"えっ！？", "本当。"}},
+                    CutCase{"LastSentenceWithoutMark", "雨だ。晴れ", {"雨だ。", "晴れ"}},
+                    CutCase{"NothingButSpaces", " 　\t", {}}),
+    [](const testing::TestParamInfo<CutCase>& info) { return std::string(info.param.name); });
+
+// A line that holds at most so many bytes stands in for the question font.
+auto FitsIn(std::size_t bytes) {
+    return [bytes](std::string_view text) { return text.size() <= bytes; };
+}
+
+TEST(SentenceFitting, FittingSentenceStaysWhole) {
+    EXPECT_EQ(CutToFit("雨だ。", {0, 3}, FitsIn(9)), Lines{"雨だ。"});
+}
+
+TEST(SentenceFitting, CutAtTheLastCommaThatFits) {
+    // Each piece up to a comma is 9 bytes; two fit in 18.
+    const std::string sentence = "あいう、かきく、さしす、たちつ。";
+    EXPECT_EQ(CutToFit(sentence, {}, FitsIn(24)), (Lines{"あいう、かきく、", "さしす、たちつ。"}));
+}
+
+TEST(SentenceFitting, CutBetweenWordsWhenNoCommaFits) {
+    CReadingGenerator generator;
+    const std::string sentence = "私は昨日図書館で本を借りました。";
+    const std::optional<GeneratedAnswer> answer = generator.GenerateUtf8(sentence);
+    ASSERT_TRUE(answer);
+    // 私は昨日図書館で and 本を借りました。 are 24 bytes each; を is a word of its own.
+    EXPECT_EQ(CutToFit(sentence, answer->wordStarts, FitsIn(24)),
+              (Lines{"私は昨日図書館で", "本を借りました。"}));
+    EXPECT_EQ(CutToFit(sentence, answer->wordStarts, FitsIn(27)),
+              (Lines{"私は昨日図書館で本", "を借りました。"}));
+}
+
+TEST(SentenceFitting, WordWiderThanTheLineIsAPieceOfItsOwn) {
+    EXPECT_EQ(CutToFit("あいうえお", {0}, FitsIn(3)), Lines{"あいうえお"});
+    EXPECT_EQ(CutToFit("あいうえおか", {0, 15}, FitsIn(3)), (Lines{"あいうえお", "か"}));
+}
+
+}  // namespace
