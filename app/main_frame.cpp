@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "app/accelerator_table.h"
+#include "app/client_area.h"
 #include "app/history_commands.h"
+#include "app/keyboard_option_command.h"
 #include "dialogs/question_add_dlg.h"
 #include "dialogs/question_check_dlg.h"
 #include "platform/message_box.h"
@@ -35,7 +37,9 @@ CMainFrame::CMainFrame(CCmdTarget& doc, CCmdTarget& app, CTypingGame::RandomSour
     m_pView = std::make_unique<CWendrakeView>(*this, this, std::move(random), std::move(paths),
                                               &m_pHistory->Sink());
     m_pHistory->AttachView(*m_pView);
-    setCentralWidget(m_pView.get());
+    m_pClient = new CClientArea(*m_pView, m_paths.settings, this);
+    setCentralWidget(m_pClient);
+    m_pKeyboardOption = std::make_unique<CKeyboardOptionCommand>(m_paths.settings, *m_pClient);
     m_pView->setFocus();
 }
 
@@ -79,6 +83,12 @@ bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
             return true;
         default:
             if (m_judgingOptions.OnCmdMsg(id, pCmdUI)) {
+                if (id == ID_SETTING_LAYOUT && pCmdUI == nullptr) {
+                    m_pClient->RefreshLegends();
+                }
+                return true;
+            }
+            if (m_pKeyboardOption->OnCmdMsg(id, pCmdUI)) {
                 return true;
             }
             return m_pHistory->OnCmdMsg(id, pCmdUI);
@@ -121,6 +131,8 @@ void CMainFrame::CreateMenu() {
     AddItem(setting, QStringLiteral("ローマ字の別のつづりも正解にする(&R)"), ID_SETTING_ROMAJI)
         ->setCheckable(true);
     AddItem(setting, QStringLiteral("キーボードの配列どおりに入力する(&L)"), ID_SETTING_LAYOUT)
+        ->setCheckable(true);
+    AddItem(setting, QStringLiteral("キーボードを表示する(&B)"), ID_SETTING_KEYBOARD)
         ->setCheckable(true);
     QMenu* history = AddPopup(QStringLiteral("記録(&K)"));
     AddItem(history, QStringLiteral("統計(&S)..."), ID_HISTORY_STATISTICS);

@@ -23,10 +23,16 @@ QMargins CFramePlacement::FrameMargins() const {
 
 void CFramePlacement::Place() {
     m_placedMargins = FrameMargins();
-    m_frame.setFixedSize(kOuterWidth - m_placedMargins.left() - m_placedMargins.right(),
-                         kOuterHeight - m_placedMargins.top() - m_placedMargins.bottom());
+    m_frame.setFixedSize(
+        kOuterWidth - m_placedMargins.left() - m_placedMargins.right(),
+        kOuterHeight + m_nExtraHeight - m_placedMargins.top() - m_placedMargins.bottom());
     // A top-level widget's position is that of its outer frame.
     m_frame.move(m_frame.screen()->geometry().topLeft());
+}
+
+void CFramePlacement::SetExtraHeight(int pixels) {
+    m_nExtraHeight = pixels;
+    Place();
 }
 
 bool CFramePlacement::eventFilter(QObject* watched, QEvent* event) {

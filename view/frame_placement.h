@@ -15,6 +15,8 @@ class CFramePlacement : public QObject {
 
     // Places the frame now with the margins known so far.
     void Place();
+    // Pixels the frame grows by below the game, for a panel under it; places the frame again.
+    void SetExtraHeight(int pixels);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -24,4 +26,5 @@ class CFramePlacement : public QObject {
 
     QWidget& m_frame;
     QMargins m_placedMargins;
+    int m_nExtraHeight = 0;
 };

@@ -3,9 +3,11 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <ctime>
 #include <random>
 
+#include "engine/keyboard/keyboard_model.h"
 #include "platform/back_buffer.h"
 #include "platform/beep.h"
 #include "platform/cp932_prefix.h"
@@ -19,6 +21,7 @@
 #include "res/resource.h"
 #include "view/frame_placement.h"
 #include "view/game_screen.h"
+#include "view/keyboard_guide.h"
 #include "view/ranking_not_stored.h"
 #include "view/result_screen.h"
 
@@ -64,6 +67,8 @@ struct CWendrakeView::Private {
     bool m_bShiftDown = false;
     // The answer line as drawn last, so that a hit that keeps the spelling draws nothing.
     std::string m_strAnswerShown;
+    QPointer<CKeyboardGuide> m_pGuide;
+    int m_nExtraHeight = 0;
 };
 
 CWendrakeView::CWendrakeView(IParentFrame& frame, QWidget* parent, CTypingGame::RandomSource random,
@@ -87,7 +92,7 @@ void CWendrakeView::OnInitialUpdate() {
     if (!d->m_pPlacement) {
         d->m_pPlacement = std::make_unique<CFramePlacement>(*window());
     }
-    d->m_pPlacement->Place();
+    d->m_pPlacement->SetExtraHeight(d->m_nExtraHeight);
     // The frame is moved with repainting, which brings the idle screen (or black mid-game).
     d->m_buffer.Invalidate();
     d->m_timer.SetTimer(TIMER_TITLE, kTitleDelayMs);
@@ -111,6 +116,26 @@ void CWendrakeView::OnPracticeStart(std::string_view weakKeys) {
 
 const QImage& CWendrakeView::BackBuffer() const {
     return d->m_buffer.Image();
+}
+
+void CWendrakeView::AttachKeyboardGuide(CKeyboardGuide* guide) {
+    d->m_pGuide = guide;
+    d->m_nExtraHeight = guide != nullptr ? guide->height() : 0;
+    if (d->m_pPlacement) {
+        d->m_pPlacement->SetExtraHeight(d->m_nExtraHeight);
+    }
+    FollowGuide();
+}
+
+void CWendrakeView::FollowGuide(int missedKey) {
+    if (!d->m_pGuide) {
+        return;
+    }
+    // Between games Space is due: it starts the next one.
+    const KeyStroke due = m_game->Record().m_bPlaying != 0
+                              ? d->m_pGuide->Legends().StrokeFor(m_game->Due())
+                              : KeyStroke{KeyOfCode(VK_SPACE), -1};
+    d->m_pGuide->Show(due, missedKey);
 }
 
 void CWendrakeView::SetBeepFunction(BeepFunction beep) {
@@ -145,8 +170,11 @@ bool CWendrakeView::event(QEvent* event) {
 void CWendrakeView::JudgeKey(const QKeyEvent& event) {
     const KeyMessage msg = KeyMessageFromEvent(event);
     d->m_bShiftDown = event.modifiers().testFlag(Qt::ShiftModifier);
+    const std::int32_t misses = m_game->Record().m_nMiss;
     m_game->PreTranslateMessage(msg);
+    const bool missed = m_game->Record().m_nMiss != misses;
     d->m_frame.PreTranslateMessage(msg, event.modifiers());
+    FollowGuide(missed ? KeyOfCode(msg.wParam) : -1);
 }
 
 void CWendrakeView::paintEvent(QPaintEvent* event) {
@@ -189,6 +217,9 @@ CRect CWendrakeView::ClientRect() const {
 }
 
 void CWendrakeView::DrawTransition() {
+    if (d->m_pGuide) {
+        d->m_pGuide->Show({});
+    }
     CDC dc(d->m_buffer);
     DrawTransitionBar(dc, d->m_transition);
 }
@@ -205,6 +236,7 @@ void CWendrakeView::DrawQuestion() {
     window()->setWindowTitle(caption);
     DrawAnswerLine(dc, DecodePrefix(answer, encoding, kShownChars));
     d->m_strAnswerShown = answer;
+    FollowGuide();
 }
 
 void CWendrakeView::DrawClock() {
@@ -230,6 +262,7 @@ void CWendrakeView::DrawAnswer(const std::string& spelling) {
 void CWendrakeView::ShowResult(const ScoreSheet& sheet) {
     CDC dc(d->m_buffer);
     DrawResultScreen(dc, ClientRect(), sheet);
+    FollowGuide();
 }
 
 void CWendrakeView::DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,

@@ -26,10 +26,11 @@ QAction* ItemOf(CMainFrame& frame, unsigned id) {
 TEST_F(AppTest, OptionItemsCloseTheSettingMenuUncheckedByDefault) {
     Launch(QuestionFile({{"q", "a"}}), 2);
     const QList<QAction*> items = SettingMenu(Frame())->actions();
-    ASSERT_GE(items.size(), 2);
-    EXPECT_EQ(items.at(items.size() - 2)->text(),
+    // The keyboard guide's item follows them.
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(items.at(items.size() - 3)->text(),
               QStringLiteral("ローマ字の別のつづりも正解にする(&R)"));
-    EXPECT_EQ(items.at(items.size() - 1)->text(),
+    EXPECT_EQ(items.at(items.size() - 2)->text(),
               QStringLiteral("キーボードの配列どおりに入力する(&L)"));
     emit SettingMenu(Frame())->aboutToShow();
     for (const unsigned id : {ID_SETTING_ROMAJI, ID_SETTING_LAYOUT}) {

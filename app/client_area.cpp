@@ -1,0 +1,65 @@
+#include "app/client_area.h"
+
+#include <QEvent>
+
+#include <utility>
+
+#include "engine/judging_options.h"
+#include "platform/layout_keymap.h"
+#include "view/keyboard_guide.h"
+#include "view/wendrake_view.h"
+
+CClientArea::CClientArea(CWendrakeView& view, std::filesystem::path settings, QWidget* parent)
+    : QWidget(parent),
+      m_view(view),
+      m_settings(std::move(settings)),
+      m_pGuide(new CKeyboardGuide(this)) {
+    m_view.setParent(this);
+    m_pGuide->hide();
+    setFocusProxy(&m_view);
+}
+
+void CClientArea::ShowGuide(bool show) {
+    if (show == m_bGuideShown) {
+        return;
+    }
+    m_bGuideShown = show;
+    if (show) {
+        RefreshLegends();
+    } else {
+        m_pGuide->hide();
+    }
+    // The frame's new height arrives as a resize, which lays the two out; the view's size never
+    // changes on the way, so its picture stays.
+    m_view.AttachKeyboardGuide(show ? m_pGuide : nullptr);
+}
+
+void CClientArea::RefreshLegends() {
+    if (!m_bGuideShown) {
+        return;
+    }
+    const std::optional<CKeyLegends::LayoutTable> layout =
+        ReadJudgingOptions(m_settings).bLayout ? ReadLayoutKeymap() : std::nullopt;
+    m_pGuide->SetLegends(layout ? CKeyLegends(*layout) : CKeyLegends());
+}
+
+bool CClientArea::event(QEvent* event) {
+    if (event->type() == QEvent::KeyboardLayoutChange) {
+        RefreshLegends();
+    }
+    return QWidget::event(event);
+}
+
+void CClientArea::resizeEvent(QResizeEvent* event) {
+    LayOut();
+    QWidget::resizeEvent(event);
+}
+
+void CClientArea::LayOut() {
+    const int guideHeight = m_bGuideShown ? CKeyboardGuide::kPanelHeight : 0;
+    m_view.setGeometry(0, 0, width(), height() - guideHeight);
+    if (m_bGuideShown) {
+        m_pGuide->setGeometry(0, height() - guideHeight, width(), guideHeight);
+        m_pGuide->show();
+    }
+}

@@ -1,0 +1,170 @@
+#include "view/keyboard_guide.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <utility>
+
+#include "engine/keyboard/keyboard_model.h"
+#include "engine/keyboard/next_key_line.h"
+
+namespace {
+
+constexpr int kKeyPixels = 36;
+constexpr int kGap = 2;
+constexpr int kLeft = 8;
+constexpr int kKeysTop = 32;
+constexpr int kLegendLeft = kLeft + static_cast<int>(kKeyboardWidth * kKeyPixels) + 20;
+constexpr int kLegendRow = 20;
+constexpr int kSwatch = 14;
+
+// Light enough that the black legends stay readable, far enough apart to tell neighbours.
+const QColor kTints[] = {
+    QColor(255, 205, 210), QColor(255, 224, 178), QColor(255, 249, 196),
+    QColor(200, 230, 201), QColor(178, 235, 242), QColor(187, 222, 251),
+    QColor(209, 196, 233), QColor(248, 187, 208), QColor(215, 204, 200),
+};
+const QColor kUntaught(170, 170, 170);
+
+QFont PixelFont(const QFont& base, int pixels, bool bold = false) {
+    QFont font = base;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+const QColor CKeyboardGuide::kBackground(48, 48, 48);
+const QColor CKeyboardGuide::kLitColour(255, 128, 0);
+const QColor CKeyboardGuide::kMissColour(230, 0, 0);
+
+CKeyboardGuide::CKeyboardGuide(QWidget* parent) : QWidget(parent) {
+    setFixedHeight(kPanelHeight);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_flashTimer.setSingleShot(true);
+    m_flashTimer.setInterval(kFlashDuration);
+    connect(&m_flashTimer, &QTimer::timeout, this, [this] { EndFlash(); });
+}
+
+QColor CKeyboardGuide::TintOf(Finger finger) {
+    return finger == Finger::None ? kUntaught : kTints[static_cast<std::size_t>(finger)];
+}
+
+void CKeyboardGuide::SetLegends(CKeyLegends legends) {
+    m_legends = std::move(legends);
+    m_strLine = QString::fromStdString(NextKeyLine(m_due, m_legends));
+    update();
+}
+
+QString CKeyboardGuide::NextKeyText() const {
+    return m_strLine;
+}
+
+void CKeyboardGuide::Show(const KeyStroke& due, int missedKey) {
+    QRegion changed;
+    if (due != m_due) {
+        for (const int key : {m_due.key, m_due.shift, due.key, due.shift}) {
+            if (key >= 0) {
+                changed += KeyRect(key);
+            }
+        }
+        m_due = due;
+        m_strLine = QString::fromStdString(NextKeyLine(m_due, m_legends));
+        changed += LineRect();
+    }
+    if (missedKey >= 0) {
+        if (m_nFlashed >= 0) {
+            changed += KeyRect(m_nFlashed);
+        }
+        m_nFlashed = missedKey;
+        changed += KeyRect(missedKey);
+        m_flashTimer.start();
+    }
+    if (!changed.isEmpty() && isVisible()) {
+        repaint(changed);
+    }
+}
+
+void CKeyboardGuide::EndFlash() {
+    if (m_nFlashed < 0) {
+        return;
+    }
+    const QRect flashed = KeyRect(m_nFlashed);
+    m_nFlashed = -1;
+    repaint(flashed);
+}
+
+QRect CKeyboardGuide::KeyRect(int key) {
+    const KeyBox box = KeyBoxOf(key, kKeyPixels, 0, kGap);
+    return QRect(kLeft + box.left, kKeysTop + box.top, box.width, box.height);
+}
+
+QRect CKeyboardGuide::LineRect() {
+    return QRect(kLeft, 4, 800 - 2 * kLeft, kKeysTop - 8);
+}
+
+QColor CKeyboardGuide::FillOf(int key) const {
+    if (key == m_nFlashed) {
+        return kMissColour;
+    }
+    if (key == m_due.key || key == m_due.shift) {
+        return kLitColour;
+    }
+    return TintOf(JisKeyboard()[static_cast<std::size_t>(key)].finger);
+}
+
+void CKeyboardGuide::DrawKey(QPainter& painter, int key) const {
+    const QRect box = KeyRect(key);
+    const bool lit = key == m_due.key || key == m_due.shift;
+    painter.fillRect(box, FillOf(key));
+    painter.setPen(lit ? QPen(Qt::white, 2) : QPen(QColor(96, 96, 96)));
+    painter.drawRect(lit ? box.adjusted(1, 1, -1, -1) : box.adjusted(0, 0, -1, -1));
+    painter.setPen(Qt::black);
+    painter.setFont(PixelFont(font(), 12, lit));
+    painter.drawText(box, Qt::AlignCenter, QString::fromStdString(m_legends.Label(key)));
+    if (const char mark = m_legends.ShiftedMark(key); mark != 0) {
+        painter.setFont(PixelFont(font(), 10));
+        painter.drawText(box.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                         QString(QChar::fromLatin1(mark)));
+    }
+    if (HasHomeBump(JisKeyboard()[static_cast<std::size_t>(key)])) {
+        painter.fillRect(box.center().x() - 5, box.bottom() - 6, 10, 2, Qt::black);
+    }
+}
+
+void CKeyboardGuide::DrawLegend(QPainter& painter) const {
+    painter.setFont(PixelFont(font(), 12));
+    int top = kKeysTop;
+    for (const Finger finger : kFingers) {
+        const QRect swatch(kLegendLeft, top + 2, kSwatch, kSwatch);
+        painter.fillRect(swatch, TintOf(finger));
+        painter.setPen(Qt::white);
+        painter.drawText(
+            QRect(kLegendLeft + kSwatch + 6, top, 200, kLegendRow),
+            Qt::AlignLeft | Qt::AlignVCenter,
+            QString::fromUtf8(FingerLegendName(finger).data(),
+                              static_cast<qsizetype>(FingerLegendName(finger).size())));
+        top += kLegendRow;
+    }
+}
+
+void CKeyboardGuide::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    const QRect area = event->rect();
+    painter.fillRect(area, kBackground);
+    if (area.intersects(LineRect())) {
+        painter.setPen(Qt::white);
+        painter.setFont(PixelFont(font(), 16, true));
+        painter.drawText(LineRect(), Qt::AlignLeft | Qt::AlignVCenter, m_strLine);
+    }
+    for (int key = 0; key < static_cast<int>(JisKeyboard().size()); ++key) {
+        if (area.intersects(KeyRect(key))) {
+            DrawKey(painter, key);
+        }
+    }
+    if (area.right() >= kLegendLeft) {
+        DrawLegend(painter);
+    }
+}

@@ -1,0 +1,60 @@
+// The keyboard under the game: every key tinted by the finger that types it, the next key lit
+// (with the Shift it needs), the key of a miss flashed red for a moment, the line naming the
+// next key and a legend of the finger colours. What is lit comes in as a KeyStroke and what the
+// keys show as a CKeyLegends, so any judge can drive it.
+#pragma once
+
+#include <QColor>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+
+#include "engine/keyboard/finger.h"
+#include "engine/keyboard/key_legends.h"
+#include "engine/keyboard/key_stroke.h"
+
+class QPainter;
+
+class CKeyboardGuide : public QWidget {
+    Q_OBJECT
+
+  public:
+    static constexpr int kPanelHeight = 220;
+    static constexpr std::chrono::milliseconds kFlashDuration{300};
+    static const QColor kBackground;
+    static const QColor kLitColour;
+    static const QColor kMissColour;
+
+    explicit CKeyboardGuide(QWidget* parent = nullptr);
+
+    static QColor TintOf(Finger finger);
+
+    const CKeyLegends& Legends() const { return m_legends; }
+    void SetLegends(CKeyLegends legends);
+    // Lights the stroke; a miss key of -1 flashes nothing. Only the keys that change and the
+    // line are repainted, before the call returns.
+    void Show(const KeyStroke& due, int missedKey = -1);
+    const KeyStroke& Due() const { return m_due; }
+    int Flashed() const { return m_nFlashed; }
+    QString NextKeyText() const;
+
+    // Where a key of JisKeyboard() is drawn, in widget pixels.
+    static QRect KeyRect(int key);
+    static QRect LineRect();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    void EndFlash();
+    void DrawKey(QPainter& painter, int key) const;
+    void DrawLegend(QPainter& painter) const;
+    QColor FillOf(int key) const;
+
+    CKeyLegends m_legends;
+    KeyStroke m_due;
+    int m_nFlashed = -1;
+    QString m_strLine;
+    // Single-shot, so that nothing runs while no key comes.
+    QTimer m_flashTimer;
+};
