@@ -19,11 +19,11 @@ constexpr int kSwatch = 14;
 
 // Light enough that the black legends stay readable, far enough apart to tell neighbours.
 const QColor kTints[] = {
-    QColor(255, 205, 210), QColor(255, 224, 178), QColor(255, 249, 196),
-    QColor(200, 230, 201), QColor(178, 235, 242), QColor(187, 222, 251),
-    QColor(209, 196, 233), QColor(248, 187, 208), QColor(215, 204, 200),
+    QColor(255, 205, 210), QColor(255, 224, 178), QColor(255, 249, 196), QColor(200, 230, 201),
+    QColor(178, 235, 242), QColor(187, 222, 251), QColor(209, 196, 233), QColor(222, 184, 135),
+    QColor(236, 236, 236),
 };
-const QColor kUntaught(170, 170, 170);
+const QColor kUntaught(150, 150, 150);
 
 QFont PixelFont(const QFont& base, int pixels, bool bold = false) {
     QFont font = base;
