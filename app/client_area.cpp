@@ -1,11 +1,13 @@
 #include "app/client_area.h"
 
 #include <QEvent>
+#include <algorithm>
 
 #include <utility>
 
 #include "engine/judging_options.h"
 #include "platform/layout_keymap.h"
+#include "view/frame_placement.h"
 #include "view/keyboard_guide.h"
 #include "view/wendrake_view.h"
 
@@ -26,11 +28,10 @@ void CClientArea::ShowGuide(bool show) {
     m_bGuideShown = show;
     if (show) {
         RefreshLegends();
-    } else {
-        m_pGuide->hide();
     }
     // The frame's new height arrives as a resize, which lays the two out; the view's size never
     // changes on the way, so its picture stays.
+    LayOut();
     m_view.AttachKeyboardGuide(show ? m_pGuide : nullptr);
 }
 
@@ -56,10 +57,15 @@ void CClientArea::resizeEvent(QResizeEvent* event) {
 }
 
 void CClientArea::LayOut() {
-    const int guideHeight = m_bGuideShown ? CKeyboardGuide::kPanelHeight : 0;
-    m_view.setGeometry(0, 0, width(), height() - guideHeight);
-    if (m_bGuideShown) {
-        m_pGuide->setGeometry(0, height() - guideHeight, width(), guideHeight);
+    // The game keeps the height the frame without a panel gives it; what the frame has grown by
+    // is the guide's. Until the window system has applied the new height the guide waits.
+    const int grown = std::max(0, window()->frameGeometry().height() - kFrameOuterHeight);
+    const int gameHeight = height() - grown;
+    m_view.setGeometry(0, 0, width(), gameHeight);
+    if (m_bGuideShown && grown >= CKeyboardGuide::kPanelHeight) {
+        m_pGuide->setGeometry(0, gameHeight, width(), grown);
         m_pGuide->show();
+    } else {
+        m_pGuide->hide();
     }
 }

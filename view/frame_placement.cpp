@@ -5,13 +5,6 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace {
-
-constexpr int kOuterWidth = 800;
-constexpr int kOuterHeight = 370;
-
-}  // namespace
-
 CFramePlacement::CFramePlacement(QWidget& frame) : m_frame(frame) {
     m_frame.installEventFilter(this);
 }
@@ -24,8 +17,8 @@ QMargins CFramePlacement::FrameMargins() const {
 void CFramePlacement::Place() {
     m_placedMargins = FrameMargins();
     m_frame.setFixedSize(
-        kOuterWidth - m_placedMargins.left() - m_placedMargins.right(),
-        kOuterHeight + m_nExtraHeight - m_placedMargins.top() - m_placedMargins.bottom());
+        kFrameOuterWidth - m_placedMargins.left() - m_placedMargins.right(),
+        kFrameOuterHeight + m_nExtraHeight - m_placedMargins.top() - m_placedMargins.bottom());
     // A top-level widget's position is that of its outer frame.
     m_frame.move(m_frame.screen()->geometry().topLeft());
 }

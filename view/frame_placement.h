@@ -8,6 +8,10 @@
 
 class QWidget;
 
+// The frame's outer size without any panel under the game.
+inline constexpr int kFrameOuterWidth = 800;
+inline constexpr int kFrameOuterHeight = 370;
+
 class CFramePlacement : public QObject {
   public:
     // Watches the frame, which outlives the placement.
