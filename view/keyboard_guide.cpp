@@ -19,13 +19,13 @@ constexpr int kSwatch = 14;
 
 // Light enough that the black legends stay readable, far enough apart to tell neighbours.
 const QColor kTints[] = {
-    QColor(255, 205, 210), QColor(255, 224, 178), QColor(255, 249, 196), QColor(200, 230, 201),
-    QColor(178, 235, 242), QColor(187, 222, 251), QColor(209, 196, 233), QColor(222, 184, 135),
-    QColor(236, 236, 236),
+    QColor(255, 205, 210), QColor(255, 224, 178), QColor(255, 249, 196),
+    QColor(200, 230, 201), QColor(178, 235, 242), QColor(187, 222, 251),
+    QColor(209, 196, 233), QColor(222, 184, 135), QColor(236, 236, 236),
 };
 const QColor kUntaught(150, 150, 150);
 
-QFont PixelFont(const QFont& base, int pixels, bool bold = false) {
+QFont PixelFont(const QFont& base, int pixels, bool bold) {
     QFont font = base;
     font.setPixelSize(pixels);
     font.setBold(bold);
@@ -42,6 +42,9 @@ CKeyboardGuide::CKeyboardGuide(QWidget* parent) : QWidget(parent) {
     setFixedHeight(kPanelHeight);
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_keyFont = PixelFont(font(), 12, false);
+    m_markFont = PixelFont(font(), 10, false);
+    m_lineFont = PixelFont(font(), 16, true);
     m_flashTimer.setSingleShot(true);
     m_flashTimer.setInterval(kFlashDuration);
     connect(&m_flashTimer, &QTimer::timeout, this, [this] { EndFlash(); });
@@ -53,6 +56,8 @@ QColor CKeyboardGuide::TintOf(Finger finger) {
 
 void CKeyboardGuide::SetLegends(CKeyLegends legends) {
     m_legends = std::move(legends);
+    m_keyImages.clear();
+    m_lineImages.clear();
     m_strLine = QString::fromStdString(NextKeyLine(m_due, m_legends));
     update();
 }
@@ -101,40 +106,78 @@ QRect CKeyboardGuide::KeyRect(int key) {
 }
 
 QRect CKeyboardGuide::LineRect() {
-    return QRect(kLeft, 4, 800 - 2 * kLeft, kKeysTop - 8);
+    return QRect(kLeft, 4, kLegendLeft - kLeft, kKeysTop - 8);
 }
 
-QColor CKeyboardGuide::FillOf(int key) const {
+CKeyboardGuide::KeyState CKeyboardGuide::StateOf(int key) const {
     if (key == m_nFlashed) {
-        return kMissColour;
+        return KeyState::Missed;
     }
-    if (key == m_due.key || key == m_due.shift) {
-        return kLitColour;
-    }
-    return TintOf(JisKeyboard()[static_cast<std::size_t>(key)].finger);
+    return key == m_due.key || key == m_due.shift ? KeyState::Lit : KeyState::Plain;
 }
 
-void CKeyboardGuide::DrawKey(QPainter& painter, int key) const {
-    const QRect box = KeyRect(key);
-    const bool lit = key == m_due.key || key == m_due.shift;
-    painter.fillRect(box, FillOf(key));
+const QImage& CKeyboardGuide::KeyImage(int key, KeyState state) const {
+    m_keyImages.resize(JisKeyboard().size());
+    QImage& image = m_keyImages[static_cast<std::size_t>(key)][static_cast<std::size_t>(state)];
+    if (image.isNull()) {
+        const QRect box = KeyRect(key);
+        image = RenderedImage(box.size());
+        QPainter painter(&image);
+        DrawKey(painter, key, state, QRect(QPoint(0, 0), box.size()));
+    }
+    return image;
+}
+
+const QImage& CKeyboardGuide::LineImage() const {
+    // A player meets a few dozen strokes; the bound keeps a long session's cache small.
+    if (m_lineImages.size() >= kMaxLineImages) {
+        m_lineImages.clear();
+    }
+    QImage& image = m_lineImages[{m_due.key, m_due.shift}];
+    if (image.isNull()) {
+        const QRect line = LineRect();
+        image = RenderedImage(line.size());
+        QPainter painter(&image);
+        painter.fillRect(QRect(QPoint(0, 0), line.size()), kBackground);
+        painter.setPen(Qt::white);
+        painter.setFont(m_lineFont);
+        painter.drawText(QRect(QPoint(0, 0), line.size()), Qt::AlignLeft | Qt::AlignVCenter,
+                         m_strLine);
+    }
+    return image;
+}
+
+QImage CKeyboardGuide::RenderedImage(QSize size) const {
+    const qreal ratio = devicePixelRatioF();
+    // Of the backing store's own format, so that showing it is a plain copy.
+    QImage image((QSizeF(size) * ratio).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+void CKeyboardGuide::DrawKey(QPainter& painter, int key, KeyState state, const QRect& box) const {
+    const KeyCap& cap = JisKeyboard()[static_cast<std::size_t>(key)];
+    const bool lit = state == KeyState::Lit;
+    painter.fillRect(box, state == KeyState::Missed ? kMissColour
+                          : lit                     ? kLitColour
+                                                    : TintOf(cap.finger));
     painter.setPen(lit ? QPen(Qt::white, 2) : QPen(QColor(96, 96, 96)));
     painter.drawRect(lit ? box.adjusted(1, 1, -1, -1) : box.adjusted(0, 0, -1, -1));
     painter.setPen(Qt::black);
-    painter.setFont(PixelFont(font(), 12, lit));
+    painter.setFont(m_keyFont);
     painter.drawText(box, Qt::AlignCenter, QString::fromStdString(m_legends.Label(key)));
     if (const char mark = m_legends.ShiftedMark(key); mark != 0) {
-        painter.setFont(PixelFont(font(), 10));
+        painter.setFont(m_markFont);
         painter.drawText(box.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                          QString(QChar::fromLatin1(mark)));
     }
-    if (HasHomeBump(JisKeyboard()[static_cast<std::size_t>(key)])) {
+    if (HasHomeBump(cap)) {
         painter.fillRect(box.center().x() - 5, box.bottom() - 6, 10, 2, Qt::black);
     }
 }
 
 void CKeyboardGuide::DrawLegend(QPainter& painter) const {
-    painter.setFont(PixelFont(font(), 12));
+    painter.setFont(m_keyFont);
     int top = kKeysTop;
     for (const Finger finger : kFingers) {
         const QRect swatch(kLegendLeft, top + 2, kSwatch, kSwatch);
@@ -151,20 +194,24 @@ void CKeyboardGuide::DrawLegend(QPainter& painter) const {
 
 void CKeyboardGuide::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.setClipRegion(event->region());
-    const QRect area = event->rect();
-    painter.fillRect(area, kBackground);
-    if (area.intersects(LineRect())) {
-        painter.setPen(Qt::white);
-        painter.setFont(PixelFont(font(), 16, true));
-        painter.drawText(LineRect(), Qt::AlignLeft | Qt::AlignVCenter, m_strLine);
+    const QRegion& region = event->region();
+    // What the images cover is not filled first, so a key's repaint is copies alone.
+    QRegion background = region;
+    if (region.intersects(LineRect())) {
+        painter.drawImage(LineRect().topLeft(), LineImage());
+        background -= LineRect();
     }
+    // Only the keys the region touches: a key repaints a handful of them, not the board.
     for (int key = 0; key < static_cast<int>(JisKeyboard().size()); ++key) {
-        if (area.intersects(KeyRect(key))) {
-            DrawKey(painter, key);
+        if (const QRect box = KeyRect(key); region.intersects(box)) {
+            painter.drawImage(box.topLeft(), KeyImage(key, StateOf(key)));
+            background -= box;
         }
     }
-    if (area.right() >= kLegendLeft) {
+    for (const QRect& part : background) {
+        painter.fillRect(part, kBackground);
+    }
+    if (region.intersects(QRect(kLegendLeft, 0, width() - kLegendLeft, height()))) {
         DrawLegend(painter);
     }
 }

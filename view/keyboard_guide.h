@@ -5,9 +5,15 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 #include <chrono>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/keyboard/finger.h"
 #include "engine/keyboard/key_legends.h"
@@ -46,15 +52,28 @@ class CKeyboardGuide : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    enum class KeyState { Plain, Lit, Missed };
+
     void EndFlash();
-    void DrawKey(QPainter& painter, int key) const;
+    KeyState StateOf(int key) const;
+    // Each key is drawn once in each state and kept, so that a key's repaint is a copy.
+    const QImage& KeyImage(int key, KeyState state) const;
+    const QImage& LineImage() const;
+    QImage RenderedImage(QSize size) const;
+    void DrawKey(QPainter& painter, int key, KeyState state, const QRect& box) const;
     void DrawLegend(QPainter& painter) const;
-    QColor FillOf(int key) const;
 
     CKeyLegends m_legends;
     KeyStroke m_due;
     int m_nFlashed = -1;
     QString m_strLine;
+    QFont m_keyFont;
+    QFont m_markFont;
+    QFont m_lineFont;
+    mutable std::vector<std::array<QImage, 3>> m_keyImages;
+    // The line of each stroke, drawn once.
+    static constexpr std::size_t kMaxLineImages = 128;
+    mutable std::map<std::pair<int, int>, QImage> m_lineImages;
     // Single-shot, so that nothing runs while no key comes.
     QTimer m_flashTimer;
 };
