@@ -19,6 +19,9 @@ CClientArea::CClientArea(CWendrakeView& view, std::filesystem::path settings, QW
     m_view.setParent(this);
     m_pGuide->hide();
     setFocusProxy(&m_view);
+    if (parent != nullptr) {
+        parent->installEventFilter(this);
+    }
 }
 
 void CClientArea::ShowGuide(bool show) {
@@ -44,11 +47,13 @@ void CClientArea::RefreshLegends() {
     m_pGuide->SetLegends(layout ? CKeyLegends(*layout) : CKeyLegends());
 }
 
-bool CClientArea::event(QEvent* event) {
-    if (event->type() == QEvent::KeyboardLayoutChange) {
+bool CClientArea::eventFilter(QObject* watched, QEvent* event) {
+    // The window system tells a layout change to the top-level window, where Qt says it at all;
+    // a layout changed while another window had the keyboard is read when the frame is back.
+    if (event->type() == QEvent::KeyboardLayoutChange || event->type() == QEvent::WindowActivate) {
         RefreshLegends();
     }
-    return QWidget::event(event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void CClientArea::resizeEvent(QResizeEvent* event) {

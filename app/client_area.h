@@ -12,7 +12,8 @@ class CClientArea : public QWidget {
     Q_OBJECT
 
   public:
-    // The view is owned by the frame and outlives the client area's use of it.
+    // The view is owned by the frame and outlives the client area's use of it; the parent is the
+    // frame, whose activation brings a fresh read of the layout.
     CClientArea(CWendrakeView& view, std::filesystem::path settings, QWidget* parent = nullptr);
 
     CKeyboardGuide& Guide() const { return *m_pGuide; }
@@ -22,7 +23,7 @@ class CClientArea : public QWidget {
     void RefreshLegends();
 
   protected:
-    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:

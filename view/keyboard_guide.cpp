@@ -60,6 +60,7 @@ void CKeyboardGuide::SetLegends(CKeyLegends legends) {
     m_lineImages.clear();
     m_strLine = QString::fromStdString(NextKeyLine(m_due, m_legends));
     update();
+    emit LegendsChanged();
 }
 
 QString CKeyboardGuide::NextKeyText() const {
@@ -195,6 +196,23 @@ void CKeyboardGuide::DrawLegend(QPainter& painter) const {
 void CKeyboardGuide::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRegion& region = event->region();
+    // The keys' first drawing loads fonts and renders every key, some milliseconds; it comes
+    // right after the window's first frame instead of holding the game back from the screen.
+    if (!m_bKeysDrawn) {
+        painter.fillRect(rect(), kBackground);
+        if (m_bDrawPosted) {
+            return;
+        }
+        m_bDrawPosted = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_bKeysDrawn = true;
+                update();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     // What the images cover is not filled first, so a key's repaint is copies alone.
     QRegion background = region;
     if (region.intersects(LineRect())) {

@@ -48,6 +48,10 @@ class CKeyboardGuide : public QWidget {
     static QRect KeyRect(int key);
     static QRect LineRect();
 
+  signals:
+    // The lit keys stand for characters of the old legends; whoever lights them does so again.
+    void LegendsChanged();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -66,6 +70,8 @@ class CKeyboardGuide : public QWidget {
     CKeyLegends m_legends;
     KeyStroke m_due;
     int m_nFlashed = -1;
+    bool m_bKeysDrawn = false;
+    bool m_bDrawPosted = false;
     QString m_strLine;
     QFont m_keyFont;
     QFont m_markFont;

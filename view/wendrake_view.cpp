@@ -119,7 +119,13 @@ const QImage& CWendrakeView::BackBuffer() const {
 }
 
 void CWendrakeView::AttachKeyboardGuide(CKeyboardGuide* guide) {
+    if (d->m_pGuide) {
+        disconnect(d->m_pGuide, nullptr, this, nullptr);
+    }
     d->m_pGuide = guide;
+    if (guide != nullptr) {
+        connect(guide, &CKeyboardGuide::LegendsChanged, this, [this] { FollowGuide(); });
+    }
     d->m_nExtraHeight = guide != nullptr ? guide->height() : 0;
     if (d->m_pPlacement) {
         d->m_pPlacement->SetExtraHeight(d->m_nExtraHeight);

@@ -2,7 +2,7 @@
 # The keyboard guide of the real program under Xvfb: the settings item shows and hides it and
 # the window grows and shrinks by it, mid-game too; with other romaji spellings the lit key
 # follows the spelling typed; a miss flashes the key pressed; with the layout option on a US
-# layout the key of that layout is lit.
+# layout the key of that layout is lit, and a UK layout's once the option is chosen again.
 # Usage: keyboard_guide_test.sh <wendrake binary> <screen_probe binary>
 set -euo pipefail
 wendrake=$(realpath "$1")
@@ -18,7 +18,7 @@ panel_height=220
 declare -A key_rect=(
     [space]=197,176,330,210 [h]=260,104,294,138 [n]=269,140,303,174 [s]=116,104,150,138
     [q]=71,68,105,102 [2]=80,32,114,66 [rshift]=485,140,546,174 [lshift]=8,140,87,174
-    [at]=431,68,465,102
+    [at]=431,68,465,102 [colon]=440,104,474,138
 )
 
 window_height() { xdotool getwindowgeometry "$window" | awk '/Geometry/ { split($2, s, "x"); print s[2] }'; }
@@ -103,4 +103,15 @@ wait_until "the window with the guide" height_is $((370 + panel_height))
 press_space
 wait_for_screen "Shift + 2 lit on the US layout" "$work/us.png" "$(key_shows 2 $lit)" \
     "$(key_shows rshift $lit)" "$(key_plain at $lit)" "$(key_plain lshift $lit)"
+
+# Another layout is read when the layout option is chosen again: on a UK layout "@" is Shift and
+# the key right of L's neighbour, where JIS has ":".
+setxkbmap gb
+choose_setting l
+wait_until "LAYOUT=0 in info.ini" option_stored LAYOUT=0
+choose_setting l
+wait_until "LAYOUT=1 in info.ini" option_stored LAYOUT=1
+refocus
+wait_for_screen "Shift + ' lit on the UK layout" "$work/gb.png" "$(key_shows colon $lit)" \
+    "$(key_shows lshift $lit)" "$(key_plain 2 $lit)"
 echo "e2e keyboard guide: ok"

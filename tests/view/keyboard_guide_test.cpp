@@ -40,6 +40,8 @@ class KeyboardGuideTest : public testing::Test {
         m_guide.setGeometry(0, 0, 800, CKeyboardGuide::kPanelHeight);
         m_guide.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_guide));
+        // The keys are drawn just after the first frame.
+        QCoreApplication::processEvents();
     }
 
     QColor PixelOf(int key) { return m_guide.grab().toImage().pixelColor(FillPoint(key)); }
