@@ -1,7 +1,9 @@
 #include "view/keyboard_guide.h"
 
+#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <utility>
 
 #include "engine/keyboard/keyboard_model.h"
@@ -45,6 +47,9 @@ CKeyboardGuide::CKeyboardGuide(QWidget* parent) : QWidget(parent) {
     m_keyFont = PixelFont(font(), 12, false);
     m_markFont = PixelFont(font(), 10, false);
     m_lineFont = PixelFont(font(), 16, true);
+    // Less a pixel or two that shaping the whole line may take from the words.
+    m_nLinePrefix =
+        std::max(0, QFontMetrics(m_lineFont).horizontalAdvance(QStringLiteral("次のキー: ")) - 2);
     m_flashTimer.setSingleShot(true);
     m_flashTimer.setInterval(kFlashDuration);
     connect(&m_flashTimer, &QTimer::timeout, this, [this] { EndFlash(); });
@@ -59,6 +64,7 @@ void CKeyboardGuide::SetLegends(CKeyLegends legends) {
     m_keyImages.clear();
     m_lineImages.clear();
     m_strLine = QString::fromStdString(NextKeyLine(m_due, m_legends));
+    m_nLineWidth = m_strLine.isEmpty() ? 0 : LineWidth();
     update();
     emit LegendsChanged();
 }
@@ -76,8 +82,17 @@ void CKeyboardGuide::Show(const KeyStroke& due, int missedKey) {
             }
         }
         m_due = due;
+        const bool bothShown = !m_strLine.isEmpty() && due.key >= 0;
         m_strLine = QString::fromStdString(NextKeyLine(m_due, m_legends));
-        changed += LineRect();
+        const int width = m_strLine.isEmpty() ? 0 : LineWidth();
+        // The words before the key's name stay; only what follows them is drawn again.
+        const int left = bothShown ? m_nLinePrefix : 0;
+        const int right = std::max(m_nLineWidth, width);
+        if (right > left) {
+            changed += QRect(LineRect().left() + left, LineRect().top(), right - left,
+                             LineRect().height());
+        }
+        m_nLineWidth = width;
     }
     if (missedKey >= 0) {
         if (m_nFlashed >= 0) {
@@ -136,16 +151,23 @@ const QImage& CKeyboardGuide::LineImage() const {
     }
     QImage& image = m_lineImages[{m_due.key, m_due.shift}];
     if (image.isNull()) {
-        const QRect line = LineRect();
-        image = RenderedImage(line.size());
+        // As wide as the text, so that a key copies no more of the line than it shows.
+        const QSize size(
+            std::min(LineRect().width(), QFontMetrics(m_lineFont).horizontalAdvance(m_strLine) + 2),
+            LineRect().height());
+        image = RenderedImage(size);
         QPainter painter(&image);
-        painter.fillRect(QRect(QPoint(0, 0), line.size()), kBackground);
+        painter.fillRect(QRect(QPoint(0, 0), size), kBackground);
         painter.setPen(Qt::white);
         painter.setFont(m_lineFont);
-        painter.drawText(QRect(QPoint(0, 0), line.size()), Qt::AlignLeft | Qt::AlignVCenter,
-                         m_strLine);
+        painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignLeft | Qt::AlignVCenter, m_strLine);
     }
     return image;
+}
+
+int CKeyboardGuide::LineWidth() const {
+    const QImage& image = LineImage();
+    return static_cast<int>(image.width() / image.devicePixelRatio());
 }
 
 QImage CKeyboardGuide::RenderedImage(QSize size) const {
@@ -215,9 +237,9 @@ void CKeyboardGuide::paintEvent(QPaintEvent* event) {
     }
     // What the images cover is not filled first, so a key's repaint is copies alone.
     QRegion background = region;
-    if (region.intersects(LineRect())) {
+    if (!m_strLine.isEmpty() && region.intersects(LineRect())) {
         painter.drawImage(LineRect().topLeft(), LineImage());
-        background -= LineRect();
+        background -= QRect(LineRect().topLeft(), QSize(LineWidth(), LineRect().height()));
     }
     // Only the keys the region touches: a key repaints a handful of them, not the board.
     for (int key = 0; key < static_cast<int>(JisKeyboard().size()); ++key) {

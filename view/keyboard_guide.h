@@ -63,6 +63,7 @@ class CKeyboardGuide : public QWidget {
     // Each key is drawn once in each state and kept, so that a key's repaint is a copy.
     const QImage& KeyImage(int key, KeyState state) const;
     const QImage& LineImage() const;
+    int LineWidth() const;
     QImage RenderedImage(QSize size) const;
     void DrawKey(QPainter& painter, int key, KeyState state, const QRect& box) const;
     void DrawLegend(QPainter& painter) const;
@@ -73,6 +74,9 @@ class CKeyboardGuide : public QWidget {
     bool m_bKeysDrawn = false;
     bool m_bDrawPosted = false;
     QString m_strLine;
+    // The width of the line on screen, and that of its words before the key's name.
+    int m_nLineWidth = 0;
+    int m_nLinePrefix = 0;
     QFont m_keyFont;
     QFont m_markFont;
     QFont m_lineFont;
