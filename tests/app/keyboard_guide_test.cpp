@@ -152,6 +152,36 @@ TEST_F(KeyboardGuideApp, LightsSpaceBetweenGamesAndTheDueKeyInOne) {
     EXPECT_EQ(DueLabel(), "Space");
 }
 
+// The keys lit at each paint of the guide.
+class LitKeysAtPaint : public QObject {
+  public:
+    explicit LitKeysAtPaint(CKeyboardGuide& guide) : m_guide(guide) {
+        guide.installEventFilter(this);
+    }
+    std::vector<int> keys;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            keys.push_back(m_guide.Due().key);
+        }
+        return false;
+    }
+
+  private:
+    CKeyboardGuide& m_guide;
+};
+
+TEST_F(KeyboardGuideApp, NothingIsLitWhileTheTransitionBarGrows) {
+    LaunchWith("ab", "KEYBOARD=1\r\n");
+    ASSERT_TRUE(FrameHeightIs(kGuideHeight));
+    QCoreApplication::processEvents();
+    LitKeysAtPaint spy(*Guide());
+    PressKey(kXKeySpace);
+    // Space goes dark before the bar, and the question's first key is lit after it.
+    EXPECT_EQ(spy.keys, (std::vector<int>{-1, KeyOfCode('A')}));
+}
+
 TEST_F(KeyboardGuideApp, AMissFlashesThePressedKey) {
     LaunchWith("ab", "KEYBOARD=1\r\n");
     PressKey(kXKeySpace);
