@@ -113,7 +113,7 @@ void CKeyboardGuide::EndFlash() {
     }
     const QRect flashed = KeyRect(m_nFlashed);
     m_nFlashed = -1;
-    repaint(flashed);
+    update(flashed);
 }
 
 QRect CKeyboardGuide::KeyRect(int key) {

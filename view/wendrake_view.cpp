@@ -36,6 +36,11 @@ constexpr std::size_t kShownChars = 256;
 // Window managers show a caption's first words; the window system refuses a request of megabytes.
 constexpr std::size_t kCaptionChars = 256;
 
+// Space starts the next game, so it is due between games.
+KeyStroke SpaceStroke() {
+    return {KeyOfCode(VK_SPACE), -1};
+}
+
 CTypingGame::RandomSource TimeSeededRandom() {
     using Engine = std::minstd_rand;
     return [engine = Engine(static_cast<Engine::result_type>(std::time(nullptr)))]() mutable {
@@ -68,6 +73,8 @@ struct CWendrakeView::Private {
     // The answer line as drawn last, so that a hit that keeps the spelling draws nothing.
     std::string m_strAnswerShown;
     QPointer<CKeyboardGuide> m_pGuide;
+    // The key of the message being judged, for the guide to flash on a miss.
+    int m_nPressedKey = -1;
     int m_nExtraHeight = 0;
 };
 
@@ -137,10 +144,9 @@ void CWendrakeView::FollowGuide(int missedKey) {
     if (!d->m_pGuide) {
         return;
     }
-    // Between games Space is due: it starts the next one.
     const KeyStroke due = m_game->Record().m_bPlaying != 0
                               ? d->m_pGuide->Legends().StrokeFor(m_game->Due())
-                              : KeyStroke{KeyOfCode(VK_SPACE), -1};
+                              : SpaceStroke();
     d->m_pGuide->Show(due, missedKey);
 }
 
@@ -176,11 +182,10 @@ bool CWendrakeView::event(QEvent* event) {
 void CWendrakeView::JudgeKey(const QKeyEvent& event) {
     const KeyMessage msg = KeyMessageFromEvent(event);
     d->m_bShiftDown = event.modifiers().testFlag(Qt::ShiftModifier);
-    const std::int32_t misses = m_game->Record().m_nMiss;
+    d->m_nPressedKey = KeyOfCode(msg.wParam);
     m_game->PreTranslateMessage(msg);
-    const bool missed = m_game->Record().m_nMiss != misses;
     d->m_frame.PreTranslateMessage(msg, event.modifiers());
-    FollowGuide(missed ? KeyOfCode(msg.wParam) : -1);
+    FollowGuide();
 }
 
 void CWendrakeView::paintEvent(QPaintEvent* event) {
@@ -237,12 +242,12 @@ void CWendrakeView::DrawQuestion() {
     QString caption = DecodePrefix(question, encoding, kCaptionChars) + ' ' +
                       DecodePrefix(answer, encoding, kCaptionChars);
     caption.truncate(static_cast<qsizetype>(kCaptionChars));
+    FollowGuide();
     CDC dc(d->m_buffer);
     DrawQuestionLine(dc, DecodePrefix(question, encoding, kShownChars));
     window()->setWindowTitle(caption);
     DrawAnswerLine(dc, DecodePrefix(answer, encoding, kShownChars));
     d->m_strAnswerShown = answer;
-    FollowGuide();
 }
 
 void CWendrakeView::DrawClock() {
@@ -252,6 +257,8 @@ void CWendrakeView::DrawClock() {
 }
 
 void CWendrakeView::DrawTyped(const std::string& typed, bool miss) {
+    // Before the beep that follows a miss, so that the pressed key flashes at once.
+    FollowGuide(miss ? d->m_nPressedKey : -1);
     CDC dc(d->m_buffer);
     DrawTypedText(dc, Cp932PrefixToUnicode(typed, kShownChars), miss);
 }
@@ -266,9 +273,11 @@ void CWendrakeView::DrawAnswer(const std::string& spelling) {
 }
 
 void CWendrakeView::ShowResult(const ScoreSheet& sheet) {
+    if (d->m_pGuide) {
+        d->m_pGuide->Show(SpaceStroke());
+    }
     CDC dc(d->m_buffer);
     DrawResultScreen(dc, ClientRect(), sheet);
-    FollowGuide();
 }
 
 void CWendrakeView::DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,

@@ -70,9 +70,13 @@ type_text "i"
 wait_for_screen "N lit after si, not H" "$work/after_si.png" "$(key_shows n $lit)" \
     "$(key_plain h $lit)"
 
-type_text "q"
+# Each miss flashes Q again for 300 ms; a few in a row keep it red long enough for a picture
+# taken on a loaded machine.
+xdotool key --delay 150 024 024 024 024 024 024 &
+misses_pid=$!
 wait_for_screen "the missed Q flashed" "$work/miss.png" "$(key_shows q $missed)" \
     "$(key_shows n $lit)"
+wait "$misses_pid"
 wait_for_screen "the flash over" "$work/flash_over.png" "$(key_plain q $missed)" \
     "$(key_shows n $lit)"
 
