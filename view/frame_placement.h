@@ -1,6 +1,7 @@
-// Keeps the main frame at the screen's top-left with an outer size of 800 x 370, as far as the
-// window manager lets a program place itself. The frame's margins are known only once the window
-// manager has reparented the window, so the size is fixed again whenever they change.
+// Keeps the main frame at the screen's top-left with an outer size of 800 x 370 (taller by a
+// panel under the game), as far as the window manager lets a program place itself. The frame's
+// margins are known only once the window manager has reparented the window, so the size is fixed
+// again whenever they change.
 #pragma once
 
 #include <QMargins>

@@ -33,7 +33,8 @@ class CWendrakeView : public QWidget, public CCmdTarget, private IGameFrontEnd {
                   IFinishedGameSink* sink = nullptr);
     ~CWendrakeView() override;
 
-    // Places the frame at the screen's top-left as an 800 x 370 window and sets TIMER_TITLE.
+    // Places the frame at the screen's top-left as an 800 x 370 window (taller by an attached
+    // keyboard guide) and sets TIMER_TITLE.
     void OnInitialUpdate();
 
     // ID_TYPING_START and its update handler.

@@ -62,6 +62,8 @@ class GuideBesideScreens : public KeyboardGuideApp, public testing::WithParamInt
     // The window is settled at its height before the first key, as a player would find it:
     // showing it again mid-game would blank the game, as it does without the guide.
     Pictures PicturesWith(const std::string& options, int height) {
+        // One program at a time, as a player runs it.
+        m_app.reset();
         LaunchWith("ab", options);
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&Frame()));
         EXPECT_TRUE(FrameHeightIs(height));
