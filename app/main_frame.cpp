@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "app/accelerator_table.h"
+#include "app/client_area.h"
 #include "app/history_commands.h"
+#include "app/keyboard_option_command.h"
 #include "app/lesson_commands.h"
 #include "dialogs/question_add_dlg.h"
 #include "dialogs/question_check_dlg.h"
@@ -39,7 +41,9 @@ CMainFrame::CMainFrame(CCmdTarget& doc, CCmdTarget& app, CTypingGame::RandomSour
                                               &m_pHistory->Sink());
     m_pHistory->AttachView(*m_pView);
     m_pLessons->AttachView(*m_pView);
-    setCentralWidget(m_pView.get());
+    m_pClient = new CClientArea(*m_pView, m_paths.settings, this);
+    setCentralWidget(m_pClient);
+    m_pKeyboardOption = std::make_unique<CKeyboardOptionCommand>(m_paths.settings, *m_pClient);
     m_pView->setFocus();
 }
 
@@ -87,7 +91,13 @@ bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
             }
             return true;
         default:
-            if (m_judgingOptions.OnCmdMsg(id, pCmdUI) || m_pLessons->OnCmdMsg(id, pCmdUI)) {
+            if (m_judgingOptions.OnCmdMsg(id, pCmdUI)) {
+                if (id == ID_SETTING_LAYOUT && pCmdUI == nullptr) {
+                    m_pClient->RefreshLegends();
+                }
+                return true;
+            }
+            if (m_pKeyboardOption->OnCmdMsg(id, pCmdUI) || m_pLessons->OnCmdMsg(id, pCmdUI)) {
                 return true;
             }
             return m_pHistory->OnCmdMsg(id, pCmdUI);
@@ -130,6 +140,8 @@ void CMainFrame::CreateMenu() {
     AddItem(setting, QStringLiteral("ローマ字の別のつづりも正解にする(&R)"), ID_SETTING_ROMAJI)
         ->setCheckable(true);
     AddItem(setting, QStringLiteral("キーボードの配列どおりに入力する(&L)"), ID_SETTING_LAYOUT)
+        ->setCheckable(true);
+    AddItem(setting, QStringLiteral("キーボードを表示する(&B)"), ID_SETTING_KEYBOARD)
         ->setCheckable(true);
     AddItem(setting, QStringLiteral("文章から問題を作る(&T)..."), ID_SETTING_TEXT_IMPORT);
     QMenu* history = AddPopup(QStringLiteral("記録(&K)"));

@@ -12,8 +12,10 @@
 #include "platform/command_target.h"
 #include "view/parent_frame.h"
 
+class CClientArea;
 class CHistoryCommands;
 class CLessonCommands;
+class CKeyboardOptionCommand;
 class CWendrakeView;
 class QAction;
 class QMenu;
@@ -68,4 +70,7 @@ class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
     // The central widget, owned here rather than by the frame's children: a member goes before
     // the frame's bases do, so the view never outlives the IParentFrame it refers to.
     std::unique_ptr<CWendrakeView> m_pView;
+    // The central widget, owned by the frame as its child; it holds the view and the guide.
+    CClientArea* m_pClient = nullptr;
+    std::unique_ptr<CKeyboardOptionCommand> m_pKeyboardOption;
 };

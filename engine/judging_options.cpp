@@ -32,3 +32,11 @@ bool WriteRomajiOption(const std::filesystem::path& settings, bool on) {
 bool WriteLayoutOption(const std::filesystem::path& settings, bool on) {
     return WriteOption(settings, "LAYOUT", on);
 }
+
+bool ReadKeyboardOption(const std::filesystem::path& settings) {
+    return IsOn(ReadPrivateProfile(settings), "KEYBOARD");
+}
+
+bool WriteKeyboardOption(const std::filesystem::path& settings, bool on) {
+    return WriteOption(settings, "KEYBOARD", on);
+}

@@ -15,3 +15,6 @@ struct JudgingOptions {
 JudgingOptions ReadJudgingOptions(const std::filesystem::path& settings);
 bool WriteRomajiOption(const std::filesystem::path& settings, bool on);
 bool WriteLayoutOption(const std::filesystem::path& settings, bool on);
+// The keyboard guide under the game, off unless stored as 1.
+bool ReadKeyboardOption(const std::filesystem::path& settings);
+bool WriteKeyboardOption(const std::filesystem::path& settings, bool on);

@@ -81,6 +81,8 @@ class CTypingGame {
     bool IsPractice() const { return m_bPractice; }
     // The typed part of the current answer line.
     const std::string& Typed() const { return s_strTyped; }
+    // The judge's next character of the spelling being typed; '\0' when only Enter is due.
+    char Due() const { return m_pJudge->Due(); }
     // The pair on screen; only valid while a game runs.
     const std::string& QuestionLine() const;
     const std::string& AnswerLine() const;

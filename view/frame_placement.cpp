@@ -5,13 +5,6 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace {
-
-constexpr int kOuterWidth = 800;
-constexpr int kOuterHeight = 370;
-
-}  // namespace
-
 CFramePlacement::CFramePlacement(QWidget& frame) : m_frame(frame) {
     m_frame.installEventFilter(this);
 }
@@ -23,10 +16,16 @@ QMargins CFramePlacement::FrameMargins() const {
 
 void CFramePlacement::Place() {
     m_placedMargins = FrameMargins();
-    m_frame.setFixedSize(kOuterWidth - m_placedMargins.left() - m_placedMargins.right(),
-                         kOuterHeight - m_placedMargins.top() - m_placedMargins.bottom());
+    m_frame.setFixedSize(
+        kFrameOuterWidth - m_placedMargins.left() - m_placedMargins.right(),
+        kFrameOuterHeight + m_nExtraHeight - m_placedMargins.top() - m_placedMargins.bottom());
     // A top-level widget's position is that of its outer frame.
     m_frame.move(m_frame.screen()->geometry().topLeft());
+}
+
+void CFramePlacement::SetExtraHeight(int pixels) {
+    m_nExtraHeight = pixels;
+    Place();
 }
 
 bool CFramePlacement::eventFilter(QObject* watched, QEvent* event) {

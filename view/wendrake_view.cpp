@@ -3,10 +3,12 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <ctime>
 #include <optional>
 #include <random>
 
+#include "engine/keyboard/keyboard_model.h"
 #include "platform/back_buffer.h"
 #include "platform/beep.h"
 #include "platform/cp932_prefix.h"
@@ -22,6 +24,7 @@
 #include "res/resource.h"
 #include "view/frame_placement.h"
 #include "view/game_screen.h"
+#include "view/keyboard_guide.h"
 #include "view/ranking_not_stored.h"
 #include "view/result_screen.h"
 
@@ -35,6 +38,11 @@ constexpr std::chrono::milliseconds kTransitionDuration(250);
 constexpr std::size_t kShownChars = 256;
 // Window managers show a caption's first words; the window system refuses a request of megabytes.
 constexpr std::size_t kCaptionChars = 256;
+
+// Space starts the next game, so it is due between games.
+KeyStroke SpaceStroke() {
+    return {KeyOfCode(VK_SPACE), -1};
+}
 
 CTypingGame::RandomSource TimeSeededRandom() {
     using Engine = std::minstd_rand;
@@ -74,6 +82,10 @@ struct CWendrakeView::Private {
     // The clock's font, prepared when the clock starts and released when it stops, so that a
     // tick neither looks the font up nor shapes its line again.
     std::optional<CPreparedFont> m_clockFont;
+    QPointer<CKeyboardGuide> m_pGuide;
+    // The key of the message being judged, for the guide to flash on a miss.
+    int m_nPressedKey = -1;
+    int m_nExtraHeight = 0;
 };
 
 CWendrakeView::CWendrakeView(IParentFrame& frame, QWidget* parent, CTypingGame::RandomSource random,
@@ -97,7 +109,7 @@ void CWendrakeView::OnInitialUpdate() {
     if (!d->m_pPlacement) {
         d->m_pPlacement = std::make_unique<CFramePlacement>(*window());
     }
-    d->m_pPlacement->Place();
+    d->m_pPlacement->SetExtraHeight(d->m_nExtraHeight);
     // The frame is moved with repainting, which brings the idle screen (or black mid-game).
     d->m_buffer.Invalidate();
     d->m_timer.SetTimer(TIMER_TITLE, kTitleDelayMs);
@@ -121,6 +133,31 @@ void CWendrakeView::OnPracticeStart(std::string_view weakKeys) {
 
 const QImage& CWendrakeView::BackBuffer() const {
     return d->m_buffer.Image();
+}
+
+void CWendrakeView::AttachKeyboardGuide(CKeyboardGuide* guide) {
+    if (d->m_pGuide) {
+        disconnect(d->m_pGuide, nullptr, this, nullptr);
+    }
+    d->m_pGuide = guide;
+    if (guide != nullptr) {
+        connect(guide, &CKeyboardGuide::LegendsChanged, this, [this] { FollowGuide(); });
+    }
+    d->m_nExtraHeight = guide != nullptr ? guide->height() : 0;
+    if (d->m_pPlacement) {
+        d->m_pPlacement->SetExtraHeight(d->m_nExtraHeight);
+    }
+    FollowGuide();
+}
+
+void CWendrakeView::FollowGuide(int missedKey) {
+    if (!d->m_pGuide) {
+        return;
+    }
+    const KeyStroke due = m_game->Record().m_bPlaying != 0
+                              ? d->m_pGuide->Legends().StrokeFor(m_game->Due())
+                              : SpaceStroke();
+    d->m_pGuide->Show(due, missedKey);
 }
 
 void CWendrakeView::SetBeepFunction(BeepFunction beep) {
@@ -155,8 +192,10 @@ bool CWendrakeView::event(QEvent* event) {
 void CWendrakeView::JudgeKey(const QKeyEvent& event) {
     const KeyMessage msg = KeyMessageFromEvent(event);
     d->m_bShiftDown = event.modifiers().testFlag(Qt::ShiftModifier);
+    d->m_nPressedKey = KeyOfCode(msg.wParam);
     m_game->PreTranslateMessage(msg);
     d->m_frame.PreTranslateMessage(msg, event.modifiers());
+    FollowGuide();
 }
 
 void CWendrakeView::paintEvent(QPaintEvent* event) {
@@ -206,6 +245,9 @@ CRect CWendrakeView::ClientRect() const {
 }
 
 void CWendrakeView::DrawTransition() {
+    if (d->m_pGuide) {
+        d->m_pGuide->Show({});
+    }
     CDC dc(d->m_buffer);
     DrawTransitionBar(dc, d->m_transition);
 }
@@ -217,6 +259,7 @@ void CWendrakeView::DrawQuestion() {
     QString caption = DecodePrefix(question, encoding, kCaptionChars) + ' ' +
                       DecodePrefix(answer, encoding, kCaptionChars);
     caption.truncate(static_cast<qsizetype>(kCaptionChars));
+    FollowGuide();
     CDC dc(d->m_buffer);
     DrawQuestionLine(dc, DecodePrefix(question, encoding, kShownChars));
     window()->setWindowTitle(caption);
@@ -234,6 +277,8 @@ void CWendrakeView::DrawClock() {
 }
 
 void CWendrakeView::DrawTyped(const std::string& typed, bool miss) {
+    // Before the beep that follows a miss, so that the pressed key flashes at once.
+    FollowGuide(miss ? d->m_nPressedKey : -1);
     CDC dc(d->m_buffer);
     DrawTypedText(dc, Cp932PrefixToUnicode(typed, kShownChars), miss);
 }
@@ -248,6 +293,9 @@ void CWendrakeView::DrawAnswer(const std::string& spelling) {
 }
 
 void CWendrakeView::ShowResult(const ScoreSheet& sheet) {
+    if (d->m_pGuide) {
+        d->m_pGuide->Show(SpaceStroke());
+    }
     CDC dc(d->m_buffer);
     DrawResultScreen(dc, ClientRect(), sheet);
 }

@@ -17,6 +17,7 @@ inline constexpr int TIMER_CLOCK = 123;
 inline constexpr int TIMER_TITLE = 124;
 
 class CDC;
+class CKeyboardGuide;
 struct CRect;
 
 class CWendrakeView : public QWidget, public CCmdTarget, private IGameFrontEnd {
@@ -32,7 +33,8 @@ class CWendrakeView : public QWidget, public CCmdTarget, private IGameFrontEnd {
                   IFinishedGameSink* sink = nullptr);
     ~CWendrakeView() override;
 
-    // Places the frame at the screen's top-left as an 800 x 370 window and sets TIMER_TITLE.
+    // Places the frame at the screen's top-left as an 800 x 370 window (taller by an attached
+    // keyboard guide) and sets TIMER_TITLE.
     void OnInitialUpdate();
 
     // ID_TYPING_START and its update handler.
@@ -47,6 +49,10 @@ class CWendrakeView : public QWidget, public CCmdTarget, private IGameFrontEnd {
     void OnPracticeStart(std::string_view weakKeys);
     // The picture on screen, in device pixels.
     const QImage& BackBuffer() const;
+
+    // The keyboard guide under the view, which then follows the game and makes the frame taller
+    // by its height; nullptr takes it away. It must outlive the view.
+    void AttachKeyboardGuide(CKeyboardGuide* guide);
 
     // For tests: the tone of a refused key (by default the real 100 ms beep), and the time the
     // transition bar takes to grow (by default 250 ms).
@@ -65,6 +71,8 @@ class CWendrakeView : public QWidget, public CCmdTarget, private IGameFrontEnd {
     void OnDraw(CDC& dc);
     void JudgeKey(const QKeyEvent& event);
     CRect ClientRect() const;
+    // Lights on the guide what the screen on show waits for.
+    void FollowGuide(int missedKey = -1);
 
     void DrawTransition() override;
     void DrawQuestion() override;

@@ -24,6 +24,9 @@ bool CInProcessGame::Start(const char* benchName) {
         return false;
     }
     m_pWindow = frame.windowHandle();
+    // What start-up leaves to just after the first frame runs before the first key, as it does
+    // before a player can press one.
+    QTest::qWait(100);
     return true;
 }
 

@@ -6,9 +6,12 @@
 // A game of 25 questions of one 40-key answer line: the 1000 keys of the answers are timed;
 // the Enters and the questions they bring are not.
 // With --romaji the game judges other romaji spellings, redrawing the answer line after each hit.
-// Prints "cpu_us_per_key <us> wall_us_per_key <us> keys <n>".
+// With --keyboard the keyboard guide under the game lights the next key after each hit.
+// Prints "cpu_us_per_key <us> wall_us_per_key <us> keys <n> max_wall_us <us>", the last the
+// slowest single key from its event to its frame presented.
 #include <QApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string_view>
@@ -49,8 +52,10 @@ int main(int argc, char* argv[]) {
                           dir.filePath("info.ini").toStdString()};
     std::ofstream(paths.questions, std::ios::binary) << "\x91\xac\x82\xb3\r\n" << kAnswer << "\r\n";
     const bool romaji = QCoreApplication::arguments().contains(QStringLiteral("--romaji"));
+    const bool keyboard = QCoreApplication::arguments().contains(QStringLiteral("--keyboard"));
     std::ofstream(paths.settings, std::ios::binary)
-        << "[QUESTION]\r\nMAX_Q=" << kQuestions << "\r\n[OPTION]\r\nROMAJI=" << romaji << "\r\n";
+        << "[QUESTION]\r\nMAX_Q=" << kQuestions << "\r\n[OPTION]\r\nROMAJI=" << romaji
+        << "\r\nKEYBOARD=" << keyboard << "\r\n";
 
     CInProcessGame game(paths);
     if (!game.Start("key_bench")) {
@@ -61,13 +66,16 @@ int main(int argc, char* argv[]) {
     game.PressKey(kXKeySpace);
     double cpu = 0;
     double wall = 0;
+    double slowest = 0;
     int keys = 0;
     for (int question = 0; question < kQuestions && view.Game().Record().m_bPlaying; ++question) {
         QCoreApplication::processEvents();
         const double cpuStart = Seconds(CLOCK_PROCESS_CPUTIME_ID);
         const double wallStart = Seconds(CLOCK_MONOTONIC);
         for (const char c : kAnswer) {
+            const double keyStart = Seconds(CLOCK_MONOTONIC);
             game.PressKey(XKeycodeFor(c));
+            slowest = std::max(slowest, Seconds(CLOCK_MONOTONIC) - keyStart);
         }
         cpu += Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart;
         wall += Seconds(CLOCK_MONOTONIC) - wallStart;
@@ -80,7 +88,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "key_bench: the game did not run its course\n");
         return 1;
     }
-    std::printf("cpu_us_per_key %.1f wall_us_per_key %.1f keys %d\n", cpu / keys * 1e6,
-                wall / keys * 1e6, keys);
+    std::printf("cpu_us_per_key %.1f wall_us_per_key %.1f keys %d max_wall_us %.0f\n",
+                cpu / keys * 1e6, wall / keys * 1e6, keys, slowest * 1e6);
     return 0;
 }

@@ -43,10 +43,14 @@ wakeups() {
 # --- Start-up: both programs in turn, after one unmeasured run of each to warm the caches.
 startup_dir=$work/startup
 mkdir "$startup_dir"
+# The same start with the keyboard guide under the game.
+keyboard_dir=$work/startup_keyboard
+mkdir "$keyboard_dir"
+printf '[OPTION]\r\nKEYBOARD=1\r\n' >"$keyboard_dir/info.ini"
 probe_start() {
-    local name=$1 program=$2 attempt
+    local name=$1 program=$2 dir=${3:-$startup_dir} attempt
     for attempt in 1 2 3; do
-        if (cd "$startup_dir" && "$build/startup_probe" "$program") >>"$work/startup_$name.txt" \
+        if (cd "$dir" && "$build/startup_probe" "$program") >>"$work/startup_$name.txt" \
             2>>"$work/startup.err"; then
             return
         fi
@@ -57,14 +61,16 @@ for ((run = 0; run <= repetitions; run++)); do
     if ((run == 0)); then
         probe_start warmup "$build/bare_window"
         probe_start warmup "$wendrake"
+        probe_start warmup "$wendrake" "$keyboard_dir"
         continue
     fi
     probe_start bare "$build/bare_window"
     probe_start game "$wendrake"
+    probe_start keyboard "$wendrake" "$keyboard_dir"
 done
 startup_figure() { awk -v k="$2" '{ for (i = 1; i < NF; i++) if ($i == k) print $(i + 1) }' \
     "$work/startup_$1.txt" | median; }
-for name in bare game; do
+for name in bare game keyboard; do
     declare "${name}_ms=$(startup_figure "$name" first_frame_ms)"
     declare "${name}_rss=$(startup_figure "$name" peak_rss_kb)"
     declare "${name}_cpu=$(startup_figure "$name" cpu_ms)"
@@ -75,6 +81,8 @@ offscreen_key=$(QT_QPA_PLATFORM=offscreen "$build/key_bench" 2>>"$work/key_bench
 xcb_key=$("$build/key_bench" 2>>"$work/key_bench.err")
 romaji_offscreen_key=$(QT_QPA_PLATFORM=offscreen "$build/key_bench" --romaji 2>>"$work/key_bench.err")
 romaji_xcb_key=$("$build/key_bench" --romaji 2>>"$work/key_bench.err")
+keyboard_offscreen_key=$(QT_QPA_PLATFORM=offscreen "$build/key_bench" --keyboard 2>>"$work/key_bench.err")
+keyboard_xcb_key=$("$build/key_bench" --keyboard 2>>"$work/key_bench.err")
 key_figure() { awk -v k="$2" '{ for (i = 1; i < NF; i++) if ($i == k) print $(i + 1) }' <<<"$1"; }
 # --- The clock's tick in one process: its line as drawn before and as now, and the whole game.
 offscreen_clock=$(QT_QPA_PLATFORM=offscreen "$build/clock_bench" 2>>"$work/clock_bench.err")
@@ -155,6 +163,8 @@ printf '%-60s %13s %13s %7s\n' "Peak RSS, KB" "$game_rss" "$bare_rss" \
     "$(ratio "$game_rss" "$bare_rss")"
 printf '%-60s %13s %13s %7s\n' "CPU to first frame and 300 ms more, ms" "$game_cpu" "$bare_cpu" \
     "$(ratio "$game_cpu" "$bare_cpu")"
+printf '%-60s %13s %13s %7s\n' "Exec to first painted frame, keyboard guide on / off, ms" \
+    "$keyboard_ms" "$game_ms" "$(ratio "$keyboard_ms" "$game_ms")"
 echo
 printf '%-60s %13s\n' "What" "Figure"
 printf '%-60s %13s\n' "Per key, in process, offscreen (1000 keys): CPU / wall, us" \
@@ -178,6 +188,13 @@ printf '%-60s %13s\n' "Per key, other romaji spellings, offscreen: CPU / wall, u
     "$(key_figure "$romaji_offscreen_key" cpu_us_per_key) / $(key_figure "$romaji_offscreen_key" wall_us_per_key)"
 printf '%-60s %13s\n' "Per key, other romaji spellings, on Xvfb: CPU / wall, us" \
     "$(key_figure "$romaji_xcb_key" cpu_us_per_key) / $(key_figure "$romaji_xcb_key" wall_us_per_key)"
+for which in offscreen xcb; do
+    plain=${which}_key guided=keyboard_${which}_key
+    printf '%-60s %13s\n' "Per key, $which, keyboard guide on / off: CPU, us" \
+        "$(key_figure "${!guided}" cpu_us_per_key) / $(key_figure "${!plain}" cpu_us_per_key)"
+    printf '%-60s %13s\n' "Slowest key to pixels, $which, keyboard guide on / off, us" \
+        "$(key_figure "${!guided}" max_wall_us) / $(key_figure "${!plain}" max_wall_us)"
+done
 printf '%-60s %13s\n' "CPU per key, xdotool, whole game ($long_keys keys, ${long_s} s), us" \
     "$(per_key "$long_cpu" "$long_keys")"
 printf '%-60s %13s\n' "CPU per key, xdotool, keys alone (less questions, clock), us" \

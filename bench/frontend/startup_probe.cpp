@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -81,7 +82,8 @@ std::optional<xcb_window_t> WaitForMap(xcb_connection_t* connection, pid_t pid,
 
 enum class Row { Black, Other, Unreadable };
 
-// A full-width row three quarters down the window.
+// A full-width row three quarters down the game's 370 rows, which a panel under them leaves as
+// they are when it makes the window taller.
 Row ReadRow(xcb_connection_t* connection, xcb_window_t window) {
     const auto geometry =
         Own(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
@@ -91,7 +93,8 @@ Row ReadRow(xcb_connection_t* connection, xcb_window_t window) {
     const auto image = Own(xcb_get_image_reply(
         connection,
         xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0,
-                      static_cast<std::int16_t>(geometry->height * 3 / 4), geometry->width, 1, ~0u),
+                      static_cast<std::int16_t>(std::min<int>(geometry->height, 370) * 3 / 4),
+                      geometry->width, 1, ~0u),
         nullptr));
     // No image while the window is not yet viewable; 24-bit visuals come 32 bits a pixel.
     const int count = image ? xcb_get_image_data_length(image.get()) / 4 : 0;

@@ -5,7 +5,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "dialogs/statistics/keyboard_layout.h"
+#include "engine/keyboard/keyboard_model.h"
 
 namespace {
 
@@ -58,12 +58,8 @@ QColor CKeyboardHeatMap::ShadeFor(const KeyFigure& figure) {
 }
 
 QRect CKeyboardHeatMap::KeyRect(int keyIndex) const {
-    const KeyCap& key = JisKeyboard()[static_cast<std::size_t>(keyIndex)];
-    const int left = kMargin + static_cast<int>(key.x * kKeyPixels);
-    const int top = kMargin + static_cast<int>(key.y * kKeyPixels);
-    const int right = kMargin + static_cast<int>((key.x + key.width) * kKeyPixels) - kGap;
-    const int bottom = kMargin + static_cast<int>((key.y + key.height) * kKeyPixels) - kGap;
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    const KeyBox box = KeyBoxOf(keyIndex, kKeyPixels, kMargin, kGap);
+    return QRect(box.left, box.top, box.width, box.height);
 }
 
 int CKeyboardHeatMap::KeyAt(QPoint point) const {

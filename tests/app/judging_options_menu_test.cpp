@@ -26,7 +26,7 @@ QAction* ItemOf(CMainFrame& frame, unsigned id) {
 TEST_F(AppTest, OptionItemsCloseTheSettingMenuUncheckedByDefault) {
     Launch(QuestionFile({{"q", "a"}}), 2);
     const QList<QAction*> items = SettingMenu(Frame())->actions();
-    // After the editor and the check; the text window's item follows them.
+    // After the editor and the check; the keyboard guide's and the text window's items follow them.
     ASSERT_GE(items.size(), 4);
     EXPECT_EQ(items.at(2)->text(), QStringLiteral("ローマ字の別のつづりも正解にする(&R)"));
     EXPECT_EQ(items.at(3)->text(), QStringLiteral("キーボードの配列どおりに入力する(&L)"));

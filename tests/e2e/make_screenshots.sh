@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the idle, question, results and ranking screens, and of a
-# question typed with another romaji spelling, from the real program under Xvfb.
+# Takes the README's pictures of the idle, question, results and ranking screens, of a question
+# typed with another romaji spelling and of the keyboard guide, from the real program under Xvfb.
 # Usage: make_screenshots.sh <wendrake binary> <screen_probe binary> <output folder>
 set -euo pipefail
 wendrake=$(realpath "$1")
@@ -44,4 +44,20 @@ press_space
 type_text "sinbun wo yomimasi"
 wait_for_screen "the question typed another way" "$out/screen_romaji.png" \
     "0000ff:50,100,800,145:200" "ff0000:50,100,800,145:0:0"
+stop_game
+
+# The keyboard guide, turned on from the settings menu: the capital's key and the Shift of the
+# other hand lit.
+printf '%s\n%s\n' "東京へ行きます。" "Tokyo e ikimasu." >"$work/guide.txt"
+start_game "$work/guide.txt" 1
+xdotool key --delay 100 alt+s
+sleep 0.5
+xdotool key --delay 100 b
+xdotool windowfocus "$window"
+wait_until "the focus back on the game" has_focus
+window_taller() { xdotool getwindowgeometry "$window" | grep -q 'Geometry: 800x590'; }
+wait_until "the window taller by the guide" window_taller
+press_space
+wait_for_screen "the guide with a key and a Shift lit" "$out/screen_keyboard.png" \
+    "14c81e:50,50,800,95:100" "ff8000:0,351,800,571:1500"
 echo "screenshots written to $out"

@@ -16,11 +16,11 @@
 
 #include "dialogs/statistics/history_state_text.h"
 #include "dialogs/statistics/keyboard_heat_map.h"
-#include "dialogs/statistics/keyboard_layout.h"
 #include "dialogs/statistics/statistics_wnd.h"
 #include "dialogs/statistics/trend_chart.h"
 #include "engine/history/history_schema.h"
 #include "tests/support/held_transaction.h"
+#include "engine/keyboard/keyboard_model.h"
 #include "tests/support/history_files.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,0 +1,71 @@
+#include "engine/keyboard/key_legends.h"
+
+#include "engine/key_message.h"
+#include "engine/keyboard/keyboard_model.h"
+
+namespace {
+
+bool IsLower(char c) {
+    return c >= 'a' && c <= 'z';
+}
+
+char Upper(char c) {
+    return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// A letter key shows its capital, as its cap is printed; other keys show what they type.
+std::string LabelFor(const KeyCap& key, const KeyCharacters& characters) {
+    if (characters.normal <= ' ') {
+        return key.label;
+    }
+    return std::string(1, Upper(characters.normal));
+}
+
+}  // namespace
+
+CKeyLegends::CKeyLegends() {
+    for (const KeyCap& key : JisKeyboard()) {
+        m_characters.push_back({key.normal, key.shifted});
+        m_labels.emplace_back(key.label);
+    }
+}
+
+CKeyLegends::CKeyLegends(const LayoutTable& layout) {
+    for (const KeyCap& key : JisKeyboard()) {
+        KeyCharacters characters = layout[key.code];
+        // Enter and Space give no printable character, yet they type the line's end and a
+        // blank on every layout.
+        if (key.code == VK_RETURN || key.code == VK_SPACE) {
+            characters = {key.normal, key.shifted};
+        }
+        m_characters.push_back(characters);
+        m_labels.push_back(LabelFor(key, characters));
+    }
+}
+
+char CKeyLegends::ShiftedMark(int key) const {
+    const KeyCharacters& characters = m_characters[static_cast<std::size_t>(key)];
+    if (characters.shifted <= ' ' || characters.shifted == Upper(characters.normal)) {
+        return 0;
+    }
+    return characters.shifted;
+}
+
+KeyStroke CKeyLegends::StrokeFor(char c) const {
+    if (c == 0) {
+        return {KeyOfCode(VK_RETURN), -1};
+    }
+    // Scanned from the bottom row up, so that the backslash both the yen and the ro key type is
+    // shown on ro, the key whose cap prints it.
+    for (int key = static_cast<int>(m_characters.size()) - 1; key >= 0; --key) {
+        const KeyCharacters& characters = m_characters[static_cast<std::size_t>(key)];
+        if (characters.normal == c) {
+            return {key, -1};
+        }
+        if (characters.shifted == c) {
+            const bool left = IsLeftHand(JisKeyboard()[static_cast<std::size_t>(key)].finger);
+            return {key, left ? RightShiftKey() : LeftShiftKey()};
+        }
+    }
+    return {};
+}
