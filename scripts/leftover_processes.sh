@@ -6,14 +6,20 @@
 set -euo pipefail
 mark=$1
 
+# A field of the process's stat line, counted after the command name, which may hold blanks:
+# 2 the parent, 3 the process group.
+stat_field() {
+    awk -v n="$2" '{ sub(/^.*\) /, ""); print $n }' "/proc/$1/stat" 2>/dev/null || true
+}
+
 # This script and those it runs from carry the mark too, and are not left over.
 declare -A own=()
 pid=$$
-while [[ $pid -gt 1 ]]; do
+while [[ -n $pid && $pid -gt 1 ]]; do
     own[$pid]=1
-    pid=$(awk '{ sub(/^.*\) /, ""); print $2 }' "/proc/$pid/stat" 2>/dev/null || echo 1)
+    pid=$(stat_field "$pid" 2)
 done
-own_group=$(ps -o pgid= -p $$ | tr -d ' ')
+own_group=$(stat_field $$ 3)
 
 # Read whole before looking at them, so that the search has ended and been reaped.
 found=$(grep -lzxF "WENDRAKE_TEST_RUN=$mark" /proc/[0-9]*/environ 2>/dev/null || true)
@@ -33,7 +39,7 @@ echo "left running by the tests:" >&2
 for pid in "${left[@]}"; do
     command=$( (tr '\0' ' ' <"/proc/$pid/cmdline") 2>/dev/null || true)
     echo "  $pid ${command:-(gone)}" >&2
-    group=$(ps -o pgid= -p "$pid" 2>/dev/null | tr -d ' ' || true)
+    group=$(stat_field "$pid" 3)
     if [[ -n $group && $group != "$own_group" ]]; then
         kill -- "-$group" 2>/dev/null || true
     else

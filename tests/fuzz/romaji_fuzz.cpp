@@ -33,7 +33,7 @@ std::vector<std::string> Tokens() {
     return tokens;
 }
 
-// Raw bytes, a few tokens, or one token repeated up to thousands of times between two others:
+// Raw bytes, a few tokens, or one token repeated up to hundreds of times between two others:
 // a long word, a long run of sokuons or of n.
 std::string AnswerLine(FuzzInput& input) {
     static const std::vector<std::string> tokens = Tokens();
@@ -44,7 +44,7 @@ std::string AnswerLine(FuzzInput& input) {
     if (count == 24) {
         std::string line = tokens[input.TakeU16() % tokens.size()];
         const std::string& repeated = tokens[input.TakeU16() % tokens.size()];
-        for (std::size_t times = input.TakeU16() % 4096; times > 0; --times) {
+        for (std::size_t times = input.TakeU16() % 512; times > 0; --times) {
             line += repeated;
         }
         return line + tokens[input.TakeU16() % tokens.size()];

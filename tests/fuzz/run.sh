@@ -19,7 +19,7 @@ scratch="$(mktemp -d "$scratch_root/wendrake-fuzz.XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 export WENDRAKE_FUZZ_SCRATCH="$scratch"
 
-# Lines of megabytes for the loads, answer words of thousands of letters for the romaji judge;
+# Lines of megabytes for the loads, answer words of a few thousand letters for the romaji judge;
 # the other targets need no more than a few kilobytes.
 declare -A max_len=([question_load]=1048576 [profile]=65536 [game]=16384 [romaji]=16384)
 

@@ -10,7 +10,10 @@ others=()
 trap 'for pid in "${others[@]}"; do kill -- "-$pid" 2>/dev/null || true; done; rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # Whether a process of the group still runs; one that has ended may stay a zombie a while.
-group_runs() { ps -eo pgid=,stat= | awk -v g="$1" '$1 == g && $2 !~ /^Z/' | grep -q .; }
+group_runs() {
+    cat /proc/[0-9]*/stat 2>/dev/null | sed 's/^.*) //' | awk -v g="$1" '$3 == g && $1 != "Z"' |
+        grep -q .
+}
 
 mark=leftover-test-$$-$RANDOM
 bash "$check" "$mark" 2>"$work/none.err" || fail "nothing left, but: $(cat "$work/none.err")"

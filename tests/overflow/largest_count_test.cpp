@@ -1,8 +1,8 @@
 // The largest count of questions that info.ini can hold is played to its end like any other:
 // the record keeps the count, and the next game starts with it in full. A count that went one
-// above the largest on the way would wrap back unseen in an ordinary build, so the case runs
-// where the undefined-behaviour sanitizer watches; two thousand million questions take a while
-// there (about 40 s), against a front end that only counts.
+// above the largest on the way would wrap back unseen in an ordinary build, so the engine here
+// is built with the undefined-behaviour sanitizer, which stops at it; two thousand million
+// questions against a front end that only counts take under a minute there.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -29,9 +29,6 @@ class EndCountingFrontEnd : public SilentFrontEnd {
 };
 
 TEST(LargestCount, GameOfTheLargestCountEndsWithTheCountKept) {
-    if (!WENDRAKE_SANITIZED) {
-        GTEST_SKIP() << "an overflow shows only under the sanitizers";
-    }
     constexpr std::int32_t kLargest = std::numeric_limits<std::int32_t>::max();
     TempFolder folder;
     // An empty answer line: Enter alone completes each question.
