@@ -122,6 +122,7 @@ void CMainFrame::CreateMenu() {
         ->setCheckable(true);
     AddItem(setting, QStringLiteral("キーボードの配列どおりに入力する(&L)"), ID_SETTING_LAYOUT)
         ->setCheckable(true);
+    AddItem(setting, QStringLiteral("かな入力で練習する(&K)"), ID_SETTING_KANA)->setCheckable(true);
     QMenu* history = AddPopup(QStringLiteral("記録(&K)"));
     AddItem(history, QStringLiteral("統計(&S)..."), ID_HISTORY_STATISTICS);
     AddItem(history, QStringLiteral("苦手キーで練習(&W)"), ID_HISTORY_PRACTICE);

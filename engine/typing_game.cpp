@@ -4,6 +4,7 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/kana/kana_judge.h"
 #include "engine/key_tables.h"
 #include "engine/message_box_style.h"
 #include "engine/practice_weights.h"
@@ -26,7 +27,25 @@ constexpr std::size_t kReservedQuestions = 1000;
 
 // The judging mode as the history names it.
 const char* ModeName(JudgingMode mode) {
-    return mode == JudgingMode::Romaji ? "romaji" : kStrictMode;
+    switch (mode) {
+        case JudgingMode::Romaji:
+            return "romaji";
+        case JudgingMode::Kana:
+            return kKanaMode;
+        default:
+            return kStrictMode;
+    }
+}
+
+std::string_view ScoreSection(JudgingMode mode) {
+    switch (mode) {
+        case JudgingMode::Romaji:
+            return kRomajiScoreSection;
+        case JudgingMode::Kana:
+            return kKanaScoreSection;
+        default:
+            return kScoreSection;
+    }
 }
 
 const std::string& EmptyLine() {
@@ -69,6 +88,7 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
         return;
     }
     QuestionLoad load = LoadQuestionLines(m_paths.questions, kGameLineCapacity);
+    const JudgingOptions options = GameJudging(ReadJudgingOptions(m_paths.settings));
     std::vector<std::int32_t> typeable;
     if (load.status == LoadStatus::Ok) {
         typeable.reserve(load.lines.size() / 2);
@@ -85,8 +105,17 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
         m_frontEnd.ShowMessageBox("問題ファイル読み込み失敗", MB_ICONWARNING);
         return;
     }
-    m_options = ReadJudgingOptions(m_paths.settings);
-    if (m_options.mode == JudgingMode::Romaji) {
+    if (options.mode == JudgingMode::Kana && !FindKanaPair(load.lines, typeable, practice)) {
+        m_frontEnd.ShowMessageBox("かな入力で出題できる問題がありません。", MB_ICONWARNING);
+        return;
+    }
+    m_options = options;
+    m_pKanaJudge = nullptr;
+    if (m_options.mode == JudgingMode::Kana) {
+        auto kana = std::make_unique<CKanaJudge>();
+        m_pKanaJudge = kana.get();
+        m_pJudge = std::move(kana);
+    } else if (m_options.mode == JudgingMode::Romaji) {
         m_pJudge = std::make_unique<CRomajiJudge>();
     } else {
         m_pJudge = std::make_unique<CStrictJudge>();
@@ -103,8 +132,12 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
         // Weighed over the pairs that can be asked, in the same order as m_typeablePairs.
         const std::vector<std::uint32_t> weights = PracticeWeights(m_record.m_pszLines, weakKeys);
         m_practiceWeights.reserve(m_typeablePairs.size());
-        for (std::int32_t pair : m_typeablePairs) {
-            m_practiceWeights.push_back(weights[static_cast<std::size_t>(pair)]);
+        for (std::size_t i = 0; i < m_typeablePairs.size(); ++i) {
+            const bool asked =
+                m_pKanaJudge == nullptr ||
+                m_kanaPairs.Reads(i, m_record.m_pszLines[m_typeablePairs[i] * 2 + 1]);
+            m_practiceWeights.push_back(
+                asked ? weights[static_cast<std::size_t>(m_typeablePairs[i])] : 0);
         }
     }
     m_pFinished->keys.Clear();
@@ -113,6 +146,18 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
     m_pFinished->startedAt = m_pSink != nullptr ? m_pSink->GameStartTime() : std::string();
     NextQuestion();
     m_frontEnd.SetClockTimer();
+}
+
+// A practice game weighs every pair, so it reads them all; a usual one only needs to know that
+// one pair can be asked.
+bool CTypingGame::FindKanaPair(const std::vector<std::string>& lines,
+                               const std::vector<std::int32_t>& typeable, bool all) {
+    m_kanaPairs.Reset(typeable.size());
+    bool found = false;
+    for (std::size_t i = 0; i < typeable.size() && (all || !found); ++i) {
+        found = m_kanaPairs.Reads(i, lines[static_cast<std::size_t>(typeable[i]) * 2 + 1]) || found;
+    }
+    return found;
 }
 
 bool CTypingGame::OnUpdateTypingStart() const {
@@ -147,7 +192,15 @@ std::int32_t CTypingGame::PickPair() {
     // that a file whose pairs can all be typed is asked in the same order as it always was.
     const auto slots = static_cast<std::uint32_t>(m_typeablePairs.size() * 2);
     const std::uint32_t pick = m_random() % slots / 2;
-    return m_typeablePairs[pick] * 2;
+    const std::int32_t line = m_typeablePairs[pick] * 2;
+    if (m_pKanaJudge == nullptr ||
+        m_kanaPairs.Reads(pick, m_record.m_pszLines[static_cast<std::size_t>(line) + 1])) {
+        return line;
+    }
+    // A kana game that draws a pair it cannot ask draws from then on over those it can, so that
+    // each of them stays as likely as the others; the start made sure there is one.
+    m_kanaPairs.DropRefused(m_typeablePairs, m_record.m_pszLines);
+    return PickPair();
 }
 
 void CTypingGame::FinishQuestion() {
@@ -166,9 +219,8 @@ void CTypingGame::EndGame() {
     // A practice game favours the player's weak keys, so its score says less than a usual one.
     if (m_record.m_nMaxQ == kRankedQuestions && !m_bPractice) {
         // Stored first and drawn afterwards, so no window runs while the profile is locked.
-        const std::string_view section =
-            m_options.mode == JudgingMode::Romaji ? kRomajiScoreSection : kScoreSection;
-        const RankingMerge merge = UpdateStoredRanking(m_paths.settings, sheet.nTotal, section);
+        const RankingMerge merge =
+            UpdateStoredRanking(m_paths.settings, sheet.nTotal, ScoreSection(m_options.mode));
         m_frontEnd.DrawRanking(merge.place, merge.list[0], merge.list[1], merge.list[2],
                                merge.list[3], merge.list[4]);
         rankingWrite = merge.write;
@@ -180,6 +232,7 @@ void CTypingGame::EndGame() {
     // Swapping with an empty vector gives the memory back, not only the strings.
     std::vector<std::string>().swap(m_record.m_pszLines);
     std::vector<std::int32_t>().swap(m_typeablePairs);
+    m_kanaPairs.Release();
     m_record.m_nLines = 0;
     m_record.m_nIndex = 0;
     // The next game's full count. The Enter that ended the game takes nothing off it, so no
@@ -257,26 +310,36 @@ void CTypingGame::PreTranslateMessage(const KeyMessage& msg) {
         const char due = m_pJudge->Due();
         m_pFinished->keys.Miss(due == '\0' ? kEnterCharacter : static_cast<unsigned char>(due),
                                static_cast<unsigned char>(c));
-        m_frontEnd.DrawTyped(s_strTyped, true);
+        m_frontEnd.DrawTyped(Typed(), true);
         m_record.m_nMiss += 1;
         m_frontEnd.Beep(100, 100);
         return;
     }
     // A hit is the character that was due.
     m_pFinished->keys.Hit(static_cast<unsigned char>(c));
-    s_strTyped.push_back(c);
+    // The kana judge keeps the typed kana itself.
+    if (m_pKanaJudge == nullptr) {
+        s_strTyped.push_back(c);
+    }
     m_record.m_nHit += 1;
-    m_frontEnd.DrawTyped(s_strTyped, false);
+    m_frontEnd.DrawTyped(Typed(), false);
     if (m_options.mode == JudgingMode::Romaji) {
         m_frontEnd.DrawAnswer(m_pJudge->Spelling());
     }
 }
 
 char CTypingGame::KeyCharacterOf(const KeyMessage& msg) const {
+    if (m_pKanaJudge != nullptr) {
+        return KanaKeystroke(msg.wParam, m_frontEnd.IsShiftDown());
+    }
     if (m_options.bLayout && msg.chLayout >= ' ' && msg.chLayout <= '~') {
         return msg.chLayout;
     }
     return KeyCharacter(msg.wParam, m_frontEnd.IsShiftDown());
+}
+
+const std::string& CTypingGame::Typed() const {
+    return m_pKanaJudge != nullptr ? m_pKanaJudge->Typed() : s_strTyped;
 }
 
 const std::string& CTypingGame::QuestionLine() const {

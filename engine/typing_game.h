@@ -16,6 +16,8 @@
 #include "engine/finished_game_sink.h"
 #include "engine/game_front_end.h"
 #include "engine/judging_options.h"
+#include "engine/kana/kana_judge.h"
+#include "engine/kana/kana_pairs.h"
 #include "engine/key_message.h"
 #include "engine/settings.h"
 #include "engine/text_encoding.h"
@@ -73,8 +75,11 @@ class CTypingGame {
     // The judging of the game that runs or ran last, read from the settings at its start.
     JudgingMode Mode() const { return m_options.mode; }
     bool IsPractice() const { return m_bPractice; }
-    // The typed part of the current answer line.
-    const std::string& Typed() const { return s_strTyped; }
+    // The typed part of the current answer line; in a kana game the kana typed, in UTF-8.
+    const std::string& Typed() const;
+    // The kana judge of a kana game, for the front end to read the kana line and the key due;
+    // null in other games.
+    const CKanaJudge* KanaJudge() const { return m_pKanaJudge; }
     // The pair on screen; only valid while a game runs.
     const std::string& QuestionLine() const;
     const std::string& AnswerLine() const;
@@ -83,6 +88,8 @@ class CTypingGame {
 
   private:
     void StartGame(bool practice, std::string_view weakKeys);
+    bool FindKanaPair(const std::vector<std::string>& lines,
+                      const std::vector<std::int32_t>& typeable, bool all);
     std::int32_t PickPair();
     void FinishQuestion();
     void EndGame();
@@ -98,6 +105,8 @@ class CTypingGame {
     // whatever the menu stores meanwhile.
     JudgingOptions m_options;
     std::unique_ptr<IAnswerJudge> m_pJudge;
+    // Observes m_pJudge when it judges kana input, which types keystrokes instead of characters.
+    CKanaJudge* m_pKanaJudge = nullptr;
     std::string s_strTyped;
     bool m_bPractice = false;
     // One weight per pair that can be asked, only for a practice game.
@@ -112,4 +121,6 @@ class CTypingGame {
     TextEncoding m_encoding = TextEncoding::Cp932;
     // The pair numbers (line index / 2) that can be asked: their answers can be typed.
     std::vector<std::int32_t> m_typeablePairs;
+    // In a kana game, which of m_typeablePairs read as kana, by their place in it.
+    CKanaPairs m_kanaPairs;
 };

@@ -10,6 +10,7 @@ inline constexpr unsigned ID_TYPING_END = 32772;
 inline constexpr unsigned ID_SETTING_QUESTION = 32773;
 inline constexpr unsigned ID_SETTING_ROMAJI = 32780;
 inline constexpr unsigned ID_SETTING_LAYOUT = 32781;
+inline constexpr unsigned ID_SETTING_KANA = 32782;
 inline constexpr unsigned ID_SETTING_CHECK = 32800;
 
 inline constexpr unsigned ID_HISTORY_STATISTICS = 32790;

@@ -26,13 +26,14 @@ QAction* ItemOf(CMainFrame& frame, unsigned id) {
 TEST_F(AppTest, OptionItemsCloseTheSettingMenuUncheckedByDefault) {
     Launch(QuestionFile({{"q", "a"}}), 2);
     const QList<QAction*> items = SettingMenu(Frame())->actions();
-    ASSERT_GE(items.size(), 2);
-    EXPECT_EQ(items.at(items.size() - 2)->text(),
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(items.at(items.size() - 3)->text(),
               QStringLiteral("ローマ字の別のつづりも正解にする(&R)"));
-    EXPECT_EQ(items.at(items.size() - 1)->text(),
+    EXPECT_EQ(items.at(items.size() - 2)->text(),
               QStringLiteral("キーボードの配列どおりに入力する(&L)"));
+    EXPECT_EQ(items.at(items.size() - 1)->text(), QStringLiteral("かな入力で練習する(&K)"));
     emit SettingMenu(Frame())->aboutToShow();
-    for (const unsigned id : {ID_SETTING_ROMAJI, ID_SETTING_LAYOUT}) {
+    for (const unsigned id : {ID_SETTING_ROMAJI, ID_SETTING_LAYOUT, ID_SETTING_KANA}) {
         QAction* item = ItemOf(Frame(), id);
         ASSERT_NE(item, nullptr);
         EXPECT_TRUE(item->isCheckable());

@@ -28,7 +28,7 @@ TEST_F(AppTest, MenuBarHoldsThePopupsAndNoShortcuts) {
     EXPECT_EQ(Texts(popups.at(1)->menu()->actions()),
               (QStringList{"出題(&G)", "問題ファイルを検査(&C)...",
                            "ローマ字の別のつづりも正解にする(&R)",
-                           "キーボードの配列どおりに入力する(&L)"}));
+                           "キーボードの配列どおりに入力する(&L)", "かな入力で練習する(&K)"}));
     EXPECT_EQ(Texts(popups.at(2)->menu()->actions()),
               (QStringList{"統計(&S)...", "苦手キーで練習(&W)", "CSV に書き出す(&E)..."}));
     // A shortcut would take its key before the view has judged it.

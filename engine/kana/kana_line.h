@@ -1,0 +1,13 @@
+// The kana line of an answer line: what a kana typist types for it, read from the question
+// file's romaji.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Every word of the answer line read as kana by the romaji reader, with the marks that have a
+// kana key (. , / [ ]) turned into theirs, and spaces, ? and ! left out. Nothing when some of the
+// line has no kana key (a word that does not read, digits, other symbols) or when nothing is
+// left to type.
+std::optional<std::u32string> ReadKanaLine(std::string_view answer);
