@@ -80,3 +80,35 @@ TEST_F(AppTest, GameAfterTheRomajiItemTakesAnotherSpelling) {
     EXPECT_FALSE(Record().m_bPlaying);
     EXPECT_EQ(View().Game().Mode(), JudgingMode::Romaji);
 }
+
+// Kana input sets the two judging options aside: greyed with their stored check, back in force
+// once it is off.
+TEST_F(AppTest, KanaItemGreysTheJudgingOptionsAndKeepsTheirValues) {
+    Launch(QuestionFile({{"q", "ga"}}), 1);
+    ItemOf(Frame(), ID_SETTING_ROMAJI)->trigger();
+    ItemOf(Frame(), ID_SETTING_KANA)->trigger();
+    EXPECT_EQ(SettingsText(), "[QUESTION]\r\nMAX_Q=1\r\n[OPTION]\r\nROMAJI=1\r\nKANA=1\r\n");
+    emit SettingMenu(Frame())->aboutToShow();
+    EXPECT_TRUE(ItemOf(Frame(), ID_SETTING_KANA)->isChecked());
+    EXPECT_TRUE(ItemOf(Frame(), ID_SETTING_KANA)->isEnabled());
+    EXPECT_FALSE(ItemOf(Frame(), ID_SETTING_ROMAJI)->isEnabled());
+    EXPECT_TRUE(ItemOf(Frame(), ID_SETTING_ROMAJI)->isChecked());
+    EXPECT_FALSE(ItemOf(Frame(), ID_SETTING_LAYOUT)->isEnabled());
+
+    PressKey(kXKeySpace);
+    ASSERT_TRUE(Record().m_bPlaying);
+    EXPECT_EQ(View().Game().Mode(), JudgingMode::Kana);
+    // T then @ by their X keycodes: か, then が.
+    PressKey(28);
+    EXPECT_EQ(View().Game().Typed(), "か");
+    PressKey(34);
+    EXPECT_EQ(View().Game().Typed(), "が");
+    ItemOf(Frame(), ID_SETTING_KANA)->trigger();
+    PressKey(kXKeyReturn);
+    EXPECT_FALSE(Record().m_bPlaying);
+
+    emit SettingMenu(Frame())->aboutToShow();
+    EXPECT_TRUE(ItemOf(Frame(), ID_SETTING_ROMAJI)->isEnabled());
+    PressKey(kXKeySpace);
+    EXPECT_EQ(View().Game().Mode(), JudgingMode::Romaji);
+}

@@ -17,8 +17,8 @@
 namespace {
 
 std::vector<std::string> Tokens() {
-    std::vector<std::string> tokens = {"n", "kk", "-", " ", ", ", ".", "/", "[", "]", "?", "!",
-                                       "Tokyo", "3", ":", "'", "\x82\xa0", "wyi", "vu"};
+    std::vector<std::string> tokens = {"n", "kk", "-",     " ", ", ", ".", "/",        "[",   "]",
+                                       "?", "!",  "Tokyo", "3", ":",  "'", "\x82\xa0", "wyi", "vu"};
     for (const KanaSpellings& row : KanaSpellingTable()) {
         std::string_view list = row.spellings;
         while (!list.empty()) {
