@@ -6,6 +6,7 @@
 #include "engine/atomic_file.h"
 #include "engine/history/history_schema.h"
 #include "engine/history/utc_time.h"
+#include "engine/judging_options.h"
 #include "platform/message_box.h"
 #include "res/resource.h"
 #include "view/wendrake_view.h"
@@ -24,7 +25,8 @@ CHistoryCommands::CHistoryCommands(QWidget& frame, const GamePaths& paths)
     : m_frame(frame),
       m_store(paths.settings.parent_path() / kHistoryFileName),
       m_recorder(m_store),
-      m_chooseFile(ChooseCsvFile) {
+      m_chooseFile(ChooseCsvFile),
+      m_settings(paths.settings) {
     m_recorder.SetStoredHandler([this](bool stored) { OnStored(stored); });
 }
 
@@ -88,7 +90,10 @@ void CHistoryCommands::OnHistoryPractice() {
                       MB_ICONINFORMATION);
         return;
     }
-    const auto weakKeys = m_store.WeakKeys(IsoUtcDaysBefore(std::time(nullptr), kRecentDays));
+    // Kana input practises the keystrokes kana games missed, which the practice game weighs.
+    const HistoryKeys kind =
+        ReadJudgingOptions(m_settings).bKana ? HistoryKeys::Kana : HistoryKeys::Characters;
+    const auto weakKeys = m_store.WeakKeys(IsoUtcDaysBefore(std::time(nullptr), kRecentDays), kind);
     if (weakKeys && m_pView != nullptr) {
         m_pView->OnPracticeStart(*weakKeys);
     }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/kana/kana_judge.h"
+#include "engine/kana/kana_line.h"
 #include "engine/key_tables.h"
 #include "engine/message_box_style.h"
 #include "engine/practice_weights.h"
@@ -46,6 +47,13 @@ std::string_view ScoreSection(JudgingMode mode) {
         default:
             return kScoreSection;
     }
+}
+
+// In a kana game the weak keys are keystrokes: a pair weighs by those of its kana line, and one
+// without a kana line is never drawn.
+std::uint32_t KanaPairWeight(std::string_view answer, std::string_view weakKeys) {
+    const std::optional<std::string> keystrokes = ReadKanaKeystrokes(answer);
+    return keystrokes ? PairWeight(*keystrokes, weakKeys) : 0;
 }
 
 const std::string& EmptyLine() {
@@ -105,7 +113,7 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
         m_frontEnd.ShowMessageBox("問題ファイル読み込み失敗", MB_ICONWARNING);
         return;
     }
-    if (options.mode == JudgingMode::Kana && !FindKanaPair(load.lines, typeable, practice)) {
+    if (options.mode == JudgingMode::Kana && !FindKanaPair(load.lines, typeable)) {
         m_frontEnd.ShowMessageBox("かな入力で出題できる問題がありません。", MB_ICONWARNING);
         return;
     }
@@ -132,12 +140,12 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
         // Weighed over the pairs that can be asked, in the same order as m_typeablePairs.
         const std::vector<std::uint32_t> weights = PracticeWeights(m_record.m_pszLines, weakKeys);
         m_practiceWeights.reserve(m_typeablePairs.size());
-        for (std::size_t i = 0; i < m_typeablePairs.size(); ++i) {
-            const bool asked =
-                m_pKanaJudge == nullptr ||
-                m_kanaPairs.Reads(i, m_record.m_pszLines[m_typeablePairs[i] * 2 + 1]);
+        for (const std::int32_t pair : m_typeablePairs) {
+            const auto index = static_cast<std::size_t>(pair);
             m_practiceWeights.push_back(
-                asked ? weights[static_cast<std::size_t>(m_typeablePairs[i])] : 0);
+                m_pKanaJudge != nullptr
+                    ? KanaPairWeight(m_record.m_pszLines[index * 2 + 1], weakKeys)
+                    : weights[index]);
         }
     }
     m_pFinished->keys.Clear();
@@ -148,16 +156,15 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
     m_frontEnd.SetClockTimer();
 }
 
-// A practice game weighs every pair, so it reads them all; a usual one only needs to know that
-// one pair can be asked.
 bool CTypingGame::FindKanaPair(const std::vector<std::string>& lines,
-                               const std::vector<std::int32_t>& typeable, bool all) {
+                               const std::vector<std::int32_t>& typeable) {
     m_kanaPairs.Reset(typeable.size());
-    bool found = false;
-    for (std::size_t i = 0; i < typeable.size() && (all || !found); ++i) {
-        found = m_kanaPairs.Reads(i, lines[static_cast<std::size_t>(typeable[i]) * 2 + 1]) || found;
+    for (std::size_t i = 0; i < typeable.size(); ++i) {
+        if (m_kanaPairs.Reads(i, lines[static_cast<std::size_t>(typeable[i]) * 2 + 1])) {
+            return true;
+        }
     }
-    return found;
+    return false;
 }
 
 bool CTypingGame::OnUpdateTypingStart() const {

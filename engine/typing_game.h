@@ -88,8 +88,9 @@ class CTypingGame {
 
   private:
     void StartGame(bool practice, std::string_view weakKeys);
+    // Whether some pair reads as kana; a game start reads answers only until one does.
     bool FindKanaPair(const std::vector<std::string>& lines,
-                      const std::vector<std::int32_t>& typeable, bool all);
+                      const std::vector<std::int32_t>& typeable);
     std::int32_t PickPair();
     void FinishQuestion();
     void EndGame();

@@ -264,22 +264,22 @@ bool CHistoryStore::InsertGame(const FinishedGame& game) {
     const std::string_view day = game.startedAt;
     Statements& insert = *m_pStatements;
     const KeyCounts& keys = game.keys;
+    const std::int64_t base = game.mode == kKanaMode ? kKanaKeyBase : 0;
     for (int due = 0; due < KeyCounts::kDueCodes; ++due) {
         if (keys.due[due] == 0) {
             continue;
         }
         const std::int64_t dueCount = keys.due[due];
         const std::int64_t missedCount = keys.missed[due];
-        if (!InsertRow(insert.key, id, std::int64_t{due}, dueCount, missedCount) ||
-            !InsertRow(insert.dayKey, day, std::int64_t{due}, dueCount, missedCount)) {
+        if (!InsertRow(insert.key, id, base + due, dueCount, missedCount) ||
+            !InsertRow(insert.dayKey, day, base + due, dueCount, missedCount)) {
             return false;
         }
         for (int typed = 0; missedCount != 0 && typed < KeyCounts::kTypedCodes; ++typed) {
             const std::int64_t count = keys.confusions[due][typed];
             if (count != 0 &&
-                (!InsertRow(insert.confusion, id, std::int64_t{due}, std::int64_t{typed}, count) ||
-                 !InsertRow(insert.dayConfusion, day, std::int64_t{due}, std::int64_t{typed},
-                            count))) {
+                (!InsertRow(insert.confusion, id, base + due, base + typed, count) ||
+                 !InsertRow(insert.dayConfusion, day, base + due, base + typed, count))) {
                 return false;
             }
         }
@@ -308,8 +308,9 @@ void CHistoryStore::NoteError(int error) {
     }
 }
 
-std::optional<HistoryStatistics> CHistoryStore::ReadStatistics(std::string_view since) {
-    return WhenReady([since](sqlite3* db) { return QueryStatistics(db, since); });
+std::optional<HistoryStatistics> CHistoryStore::ReadStatistics(std::string_view since,
+                                                               HistoryKeys kind) {
+    return WhenReady([since, kind](sqlite3* db) { return QueryStatistics(db, since, kind); });
 }
 
 std::optional<std::vector<TrendPoint>> CHistoryStore::ReadTrend(std::string_view since) {
@@ -320,8 +321,8 @@ std::optional<std::int64_t> CHistoryStore::GameCount() {
     return WhenReady(QueryGameCount);
 }
 
-std::optional<std::string> CHistoryStore::WeakKeys(std::string_view since) {
-    return WhenReady([since](sqlite3* db) { return QueryWeakKeys(db, since); });
+std::optional<std::string> CHistoryStore::WeakKeys(std::string_view since, HistoryKeys kind) {
+    return WhenReady([since, kind](sqlite3* db) { return QueryWeakKeys(db, since, kind); });
 }
 
 std::optional<std::string> CHistoryStore::GamesCsv() {

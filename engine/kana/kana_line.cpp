@@ -59,3 +59,19 @@ std::optional<std::u32string> ReadKanaLine(std::string_view answer) {
     }
     return kana;
 }
+
+std::optional<std::string> ReadKanaKeystrokes(std::string_view answer) {
+    const std::optional<std::u32string> kana = ReadKanaLine(answer);
+    if (!kana) {
+        return std::nullopt;
+    }
+    std::string keystrokes;
+    for (const char32_t c : *kana) {
+        const KanaStrokes strokes = StrokesOfKana(c);
+        keystrokes.push_back(strokes.first);
+        if (strokes.second != 0) {
+            keystrokes.push_back(strokes.second);
+        }
+    }
+    return keystrokes;
+}

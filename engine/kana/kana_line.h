@@ -11,3 +11,7 @@
 // line has no kana key (a word that does not read, digits, other symbols) or when nothing is
 // left to type.
 std::optional<std::u32string> ReadKanaLine(std::string_view answer);
+
+// The keystrokes of the answer's kana line, one byte each as the kana judge reads them; nothing
+// when it has no kana line.
+std::optional<std::string> ReadKanaKeystrokes(std::string_view answer);

@@ -177,13 +177,31 @@ TEST_F(KanaGame, ToggleMidGameTakesEffectAtTheNextStart) {
     EXPECT_EQ(game->Typed(), "k");
 }
 
-TEST_F(KanaGame, PracticeAsksOnlyKanaPairs) {
-    WriteQuestions("q0\r\nTokyo\r\nq1\r\nka\r\n");
+// The weak keys of kana practice are keystrokes: た weighs the pair whose kana line has it, and a
+// pair without a kana line weighs nothing.
+struct PracticeDraw {
+    const char* name;
+    std::uint32_t draw;
+    const char* shown;
+};
+
+class KanaPractice : public KanaGame, public testing::WithParamInterface<PracticeDraw> {};
+
+TEST_P(KanaPractice, WeighsPairsByTheWeakKeystrokesOfTheirKanaLine) {
+    WriteQuestions("q0\r\nTokyo\r\nq1\r\nka\r\nq2\r\nta\r\n");
     WriteSettings(kKanaOn);
-    MakeGame(std::vector<std::uint32_t>{0});
-    game->OnPracticeStart("t");
+    MakeGame(std::vector<std::uint32_t>{GetParam().draw});
+    game->OnPracticeStart(std::string(1, KanaKeystroke('Q', false)));
     ASSERT_EQ(Record().m_bPlaying, 1);
-    EXPECT_EQ(frontEnd.questionsShown, (std::vector<std::string>{"2:q1"}));
+    EXPECT_EQ(frontEnd.questionsShown, (std::vector<std::string>{GetParam().shown}));
 }
+
+// Weights 0, 1 and 4: draws are taken modulo their sum, 5.
+INSTANTIATE_TEST_SUITE_P(Draws, KanaPractice,
+                         testing::Values(PracticeDraw{"PlainPair", 0, "2:q1"},
+                                         PracticeDraw{"WeakPairFirst", 1, "4:q2"},
+                                         PracticeDraw{"WeakPairLast", 4, "4:q2"},
+                                         PracticeDraw{"Wrapped", 5, "2:q1"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
