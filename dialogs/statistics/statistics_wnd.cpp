@@ -15,6 +15,7 @@
 #include "dialogs/statistics/trend_chart.h"
 #include "engine/finished_game.h"
 #include "engine/history/utc_time.h"
+#include "engine/kana/kana_keys.h"
 #include "platform/cp932_codec.h"
 #include "platform/text_codec.h"
 
@@ -54,6 +55,22 @@ QString KeyName(unsigned char character) {
     return Cp932ToUnicode(std::string_view(reinterpret_cast<const char*>(&character), 1));
 }
 
+QString KanaKeyName(unsigned char keystroke) {
+    const char stroke = static_cast<char>(keystroke);
+    if (keystroke == kEnterCharacter) {
+        return QStringLiteral("Enter");
+    }
+    if (const char32_t kana = KanaOfKeystroke(stroke)) {
+        return QString::fromUcs4(&kana, 1);
+    }
+    const PhysicalKeystroke key = PhysicalKeyOf(stroke);
+    const char32_t plain = KanaOfKeystroke(KanaKeystroke(key.virtualKey, false));
+    if (key.virtualKey == 0 || plain == 0) {
+        return QStringLiteral("ほかのキー");
+    }
+    return QStringLiteral("Shift+") + QString::fromUcs4(&plain, 1);
+}
+
 CStatisticsWnd::CStatisticsWnd(CHistoryStore& store, QWidget* parent, Clock clock)
     : QWidget(parent, Qt::Window),
       m_store(store),
@@ -61,6 +78,7 @@ CStatisticsWnd::CStatisticsWnd(CHistoryStore& store, QWidget* parent, Clock cloc
       m_pPages(new QStackedWidget),
       m_pMessage(new QLabel),
       m_pRanges(new QButtonGroup(this)),
+      m_pKeyKinds(new QButtonGroup(this)),
       m_pChart(new CTrendChart),
       m_pHeatMap(new CKeyboardHeatMap),
       m_pConfusions(MakeList(QStringLiteral("confusions"),
@@ -96,6 +114,20 @@ QWidget* CStatisticsWnd::MakeStatisticsPage() {
             [this](int id) { SetRange(static_cast<TrendRange>(id)); });
     m_pChart->setMinimumHeight(260);
 
+    auto* kinds = new QHBoxLayout;
+    const std::pair<const char*, HistoryKeys> kKinds[] = {{"ローマ字", HistoryKeys::Characters},
+                                                          {"かな", HistoryKeys::Kana}};
+    for (const auto& [text, kind] : kKinds) {
+        auto* button = new QPushButton(QString::fromUtf8(text));
+        button->setCheckable(true);
+        button->setChecked(kind == m_keyKind);
+        m_pKeyKinds->addButton(button, static_cast<int>(kind));
+        kinds->addWidget(button);
+    }
+    kinds->addStretch();
+    connect(m_pKeyKinds, &QButtonGroup::idClicked, this,
+            [this](int id) { SetKeyKind(static_cast<HistoryKeys>(id)); });
+
     auto* lists = new QHBoxLayout;
     lists->addWidget(Titled(QStringLiteral("よくある打ち間違い (30 日間)"), m_pConfusions));
     lists->addWidget(Titled(QStringLiteral("時間のかかった問題 (30 日間)"), m_pSlowest), 2);
@@ -104,13 +136,15 @@ QWidget* CStatisticsWnd::MakeStatisticsPage() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(ranges);
     layout->addWidget(m_pChart);
+    layout->addLayout(kinds);
     layout->addWidget(Titled(QStringLiteral("キーごとのミス率 (30 日間)"), m_pHeatMap), 0);
     layout->addLayout(lists);
     return page;
 }
 
 void CStatisticsWnd::Refresh() {
-    const auto statistics = m_store.ReadStatistics(IsoUtcDaysBefore(m_clock(), kRecentDays));
+    const auto statistics =
+        m_store.ReadStatistics(IsoUtcDaysBefore(m_clock(), kRecentDays), m_keyKind);
     if (!statistics) {
         ShowMessage();
         return;
@@ -134,19 +168,27 @@ void CStatisticsWnd::SetRange(TrendRange range) {
     m_pPages->setCurrentIndex(0);
 }
 
+void CStatisticsWnd::SetKeyKind(HistoryKeys kind) {
+    m_keyKind = kind;
+    m_pKeyKinds->button(static_cast<int>(kind))->setChecked(true);
+    Refresh();
+}
+
 void CStatisticsWnd::ShowMessage() {
     m_pMessage->setText(HistoryUnreadableText(m_store.State()));
     m_pPages->setCurrentWidget(m_pMessage);
 }
 
 void CStatisticsWnd::ShowStatistics(const HistoryStatistics& statistics) {
+    const bool kana = m_keyKind == HistoryKeys::Kana;
+    m_pHeatMap->SetKana(kana);
     m_pHeatMap->SetFigures(statistics.keys);
     m_pConfusions->clear();
+    const auto name = kana ? KanaKeyName : KeyName;
     for (const Confusion& confusion : statistics.confusions) {
-        m_pConfusions->addTopLevelItem(
-            new QTreeWidgetItem({QStringLiteral("%1 のところで %2")
-                                     .arg(KeyName(confusion.due), KeyName(confusion.typed)),
-                                 QStringLiteral("%1 回").arg(confusion.count)}));
+        m_pConfusions->addTopLevelItem(new QTreeWidgetItem(
+            {QStringLiteral("%1 のところで %2").arg(name(confusion.due), name(confusion.typed)),
+             QStringLiteral("%1 回").arg(confusion.count)}));
     }
     m_pSlowest->clear();
     for (const SlowQuestion& question : statistics.slowest) {
