@@ -70,6 +70,10 @@ void CHistoryCommands::OnHistoryStatistics() {
     if (!m_pStatistics) {
         m_pStatistics = new CStatisticsWnd(m_store, &m_frame);
         m_pStatistics->setAttribute(Qt::WA_DeleteOnClose);
+        // A kana typist's window opens on the keys of kana games.
+        if (ReadJudgingOptions(m_settings).bKana) {
+            m_pStatistics->SetKeyKind(HistoryKeys::Kana);
+        }
     } else {
         m_pStatistics->Refresh();
     }

@@ -53,7 +53,7 @@ class CHistoryCommands : public CCmdTarget {
     CWendrakeView* m_pView = nullptr;
     QPointer<CStatisticsWnd> m_pStatistics;
     FileChooser m_chooseFile;
-    // Where the judging options are read, for the kind of weak keys to practise.
+    // Where the judging options are read, for the kind of keys to show and to practise.
     std::filesystem::path m_settings;
     // The player hears of a history that cannot be written once a run, not after every game.
     bool m_bWarned = false;
