@@ -1,6 +1,10 @@
 #include "app/history_commands.h"
 
+#include <QApplication>
 #include <QFileDialog>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
 
 #include "dialogs/statistics/history_state_text.h"
 #include "engine/atomic_file.h"
@@ -13,25 +17,38 @@
 
 namespace {
 
+// The longest the program's exit waits for the games still queued.
+constexpr auto kExitWait = std::chrono::seconds(3);
+
 QString ChooseCsvFile(QWidget* parent) {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("CSV に書き出す"),
                                         QStringLiteral("history.csv"),
                                         QStringLiteral("CSV ファイル (*.csv)"));
 }
 
+// While a game runs, the notice waits this long before it looks again.
+constexpr int kNoticeRetryMs = 1000;
+
 }  // namespace
 
 CHistoryCommands::CHistoryCommands(QWidget& frame, const GamePaths& paths)
     : m_frame(frame),
-      m_store(paths.settings.parent_path() / kHistoryFileName),
-      m_recorder(m_store),
+      m_reader(paths.settings.parent_path() / kHistoryFileName, HistoryAccess::Read),
+      m_writer(paths.settings.parent_path() / kHistoryFileName,
+               [this](const HistoryReport& report) {
+                   QMetaObject::invokeMethod(
+                       &m_reports, [this, report] { OnReport(report); }, Qt::QueuedConnection);
+               }),
+      m_recorder(m_writer),
       m_chooseFile(ChooseCsvFile),
-      m_settings(paths.settings) {
-    m_recorder.SetStoredHandler([this](bool stored) { OnStored(stored); });
-}
+      m_settings(paths.settings) {}
 
 CHistoryCommands::~CHistoryCommands() {
     delete m_pStatistics;
+    if (const std::size_t lost = m_writer.Finish(kExitWait); lost > 0) {
+        std::fprintf(stderr, "%s: %zu finished game(s) not recorded in %s before the exit\n",
+                     qPrintable(QApplication::applicationName()), lost, m_reader.Path().c_str());
+    }
 }
 
 void CHistoryCommands::AttachView(CWendrakeView& view) {
@@ -68,7 +85,7 @@ bool CHistoryCommands::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
 
 void CHistoryCommands::OnHistoryStatistics() {
     if (!m_pStatistics) {
-        m_pStatistics = new CStatisticsWnd(m_store, &m_frame);
+        m_pStatistics = new CStatisticsWnd(m_reader, &m_frame);
         m_pStatistics->setAttribute(Qt::WA_DeleteOnClose);
         // A kana typist's window opens on the keys of kana games.
         if (ReadJudgingOptions(m_settings).bKana) {
@@ -80,12 +97,20 @@ void CHistoryCommands::OnHistoryStatistics() {
     m_pStatistics->show();
     m_pStatistics->raise();
     m_pStatistics->activateWindow();
+    NoteReaderState();
+}
+
+void CHistoryCommands::NoteReaderState() {
+    if (m_reader.State() == HistoryState::Damaged) {
+        m_writer.Refuse(HistoryState::Damaged);
+    }
 }
 
 void CHistoryCommands::OnHistoryPractice() {
-    const auto games = m_store.GameCount();
+    const auto games = m_reader.GameCount();
+    NoteReaderState();
     if (!games) {
-        AfxMessageBox(HistoryUnreadableText(m_store.State()), MB_ICONWARNING);
+        AfxMessageBox(HistoryUnreadableText(m_reader.State()), MB_ICONWARNING);
         return;
     }
     if (*games == 0) {
@@ -97,16 +122,18 @@ void CHistoryCommands::OnHistoryPractice() {
     // Kana input practises the keystrokes kana games missed, which the practice game weighs.
     const HistoryKeys kind =
         ReadJudgingOptions(m_settings).bKana ? HistoryKeys::Kana : HistoryKeys::Characters;
-    const auto weakKeys = m_store.WeakKeys(IsoUtcDaysBefore(std::time(nullptr), kRecentDays), kind);
+    const auto weakKeys =
+        m_reader.WeakKeys(IsoUtcDaysBefore(std::time(nullptr), kRecentDays), kind);
     if (weakKeys && m_pView != nullptr) {
         m_pView->OnPracticeStart(*weakKeys);
     }
 }
 
 void CHistoryCommands::OnHistoryExport() {
-    const auto csv = m_store.GamesCsv();
+    const auto csv = m_reader.GamesCsv();
+    NoteReaderState();
     if (!csv) {
-        AfxMessageBox(HistoryUnreadableText(m_store.State()), MB_ICONWARNING);
+        AfxMessageBox(HistoryUnreadableText(m_reader.State()), MB_ICONWARNING);
         return;
     }
     const QString file = m_chooseFile(&m_frame);
@@ -118,12 +145,27 @@ void CHistoryCommands::OnHistoryExport() {
     }
 }
 
-void CHistoryCommands::OnStored(bool stored) {
-    if (!stored && !m_bWarned) {
-        m_bWarned = true;
-        AfxMessageBox(HistoryNotStoredText(), MB_ICONWARNING);
-    }
-    if (stored && m_pStatistics) {
+void CHistoryCommands::OnReport(const HistoryReport& report) {
+    if (report.state == HistoryState::Ready && m_pStatistics) {
         m_pStatistics->Refresh();
+        NoteReaderState();
     }
+    if (report.state == m_told) {
+        return;
+    }
+    m_told = report.state;
+    m_bNoticeDue = report.state != HistoryState::Ready;
+    TellWhenIdle();
+}
+
+void CHistoryCommands::TellWhenIdle() {
+    if (!m_bNoticeDue) {
+        return;
+    }
+    if (m_pView != nullptr && !m_pView->Game().OnUpdateTypingStart()) {
+        QTimer::singleShot(kNoticeRetryMs, &m_reports, [this] { TellWhenIdle(); });
+        return;
+    }
+    m_bNoticeDue = false;
+    AfxMessageBox(HistoryNotStoredText(m_told), MB_ICONWARNING);
 }

@@ -1,8 +1,10 @@
-// The commands of the History menu and the recording behind them: the store and the sink the
+// The commands of the History menu and the recording behind them: the writer and the sink the
 // game is given, the statistics window, weak-key practice and the CSV export. The frame puts
-// it on the command route after itself.
+// it on the command route after itself. The window thread only reads, through a store of its
+// own that waits at most the busy timeout; every game is stored by the writer's thread.
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "dialogs/statistics/statistics_wnd.h"
 #include "engine/history/history_recorder.h"
 #include "engine/history/history_store.h"
+#include "engine/history/history_writer.h"
 #include "engine/typing_game.h"
 #include "platform/command_target.h"
 
@@ -24,7 +27,8 @@ class CHistoryCommands : public CCmdTarget {
 
     // The history file lies beside the settings file. Nothing is opened here.
     CHistoryCommands(QWidget& frame, const GamePaths& paths);
-    // Closes the statistics window, which reads the store that goes with these commands.
+    // Closes the statistics window, which reads the store that goes with these commands, and
+    // gives the games still queued a bounded wait; any left are named on stderr.
     ~CHistoryCommands() override;
     // The game and the window keep references to the store and the recorder.
     CHistoryCommands(const CHistoryCommands&) = delete;
@@ -45,16 +49,26 @@ class CHistoryCommands : public CCmdTarget {
     void OnHistoryStatistics();
     void OnHistoryPractice();
     void OnHistoryExport();
-    void OnStored(bool stored);
+    // A file the window's reads found damaged takes no more games.
+    void NoteReaderState();
+    // On the window thread, after each try of the writer.
+    void OnReport(const HistoryReport& report);
+    // Shows the notice of the state last reported once no game runs, so that no box opens
+    // under the player's typing.
+    void TellWhenIdle();
 
     QWidget& m_frame;
-    CHistoryStore m_store;
+    // The writer's reports are delivered through it; it outlives the writer's thread.
+    QObject m_reports;
+    CHistoryStore m_reader;
+    CHistoryWriter m_writer;
     CHistoryRecorder m_recorder;
     CWendrakeView* m_pView = nullptr;
     QPointer<CStatisticsWnd> m_pStatistics;
     FileChooser m_chooseFile;
     // Where the judging options are read, for the kind of keys to show and to practise.
     std::filesystem::path m_settings;
-    // The player hears of a history that cannot be written once a run, not after every game.
-    bool m_bWarned = false;
+    // The player hears of each change of the writer's state once, not after every game.
+    HistoryState m_told = HistoryState::Ready;
+    bool m_bNoticeDue = false;
 };

@@ -21,11 +21,13 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The screens draw with these fonts by name, and the beep's library is loaded when the first
-# tone plays, where shlibdeps cannot see it. Qt's own buttons and dialogs speak Japanese only
-# with its translations.
+# The screens draw with these fonts by name; the beep's library is loaded when the first tone
+# plays, SQLite when the history is first used and Qt Svg by Qt's plugin for the SVG icon,
+# where shlibdeps cannot see them. Qt's own buttons and dialogs speak Japanese only with its
+# translations.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-liberation2, libpulse0")
+    "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-liberation2, libpulse0, libsqlite3-0, libqt6svg6"
+)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 # Files installed by cmake are owned by whoever built them; the package gives them to root.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -246,13 +246,15 @@ void CTypingGame::EndGame() {
     // count, not even the largest one, has to go one above itself first.
     m_record.m_nRemain = m_record.m_nMaxQ;
     m_record.m_fTime = 0.0f;
+    m_bPractice = false;
+    // Handed over before any box opens its own event loop: a game started from within that loop
+    // would replace the finished game before it was stored.
+    if (m_pSink != nullptr) {
+        m_pSink->OnGameFinished(*m_pFinished);
+    }
     // Told only now that the game is over: the clock must not tick on under the box.
     if (rankingWrite == ProfileWrite::Failed || rankingWrite == ProfileWrite::Busy) {
         m_frontEnd.ReportRankingNotStored(rankingWrite);
-    }
-    m_bPractice = false;
-    if (m_pSink != nullptr) {
-        m_pSink->OnGameFinished(*m_pFinished);
     }
 }
 

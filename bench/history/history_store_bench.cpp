@@ -1,10 +1,13 @@
 // Storing one finished game: its row, its key and confusion counts and its 20 question times
-// in one transaction, synced, on a new file and on one that already holds 100,000 games.
+// in one transaction, synced, on a new file and on one that already holds 100,000 games; and
+// what a game end costs the window thread while another program holds the file.
 #include <benchmark/benchmark.h>
 
 #include "bench/history/generated_history.h"
 #include "engine/history/history_schema.h"
 #include "engine/history/history_store.h"
+#include "engine/history/history_writer.h"
+#include "tests/support/held_transaction.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -40,5 +43,29 @@ void BM_StoreGameAfter100000(benchmark::State& state) {
     benchmark::DoNotOptimize(generated);
 }
 BENCHMARK(BM_StoreGameAfter100000)->Unit(benchmark::kMillisecond);
+
+// The game end hands the game to the writer's queue and returns; the writer meets the lock on
+// its own thread. Few iterations: each game waits in the queue, 130 KB of key tables apiece.
+void BM_GameEndWhileAnotherProgramHoldsTheFile(benchmark::State& state) {
+    TempFolder folder;
+    {
+        CHistoryStore store(folder / kHistoryFileName);
+        store.Store(TypicalGame(7, std::time(nullptr)));
+    }
+    HeldTransaction held(folder / kHistoryFileName, "BEGIN IMMEDIATE");
+    if (!held.Held()) {
+        state.SkipWithError("the lock was not taken");
+        return;
+    }
+    const FinishedGame game = TypicalGame(7, std::time(nullptr));
+    CHistoryWriter writer(folder / kHistoryFileName, {});
+    for (auto _ : state) {
+        writer.Enqueue(game);
+    }
+    writer.Finish(std::chrono::milliseconds(0));
+}
+BENCHMARK(BM_GameEndWhileAnotherProgramHoldsTheFile)
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,24 +1,48 @@
 #include "dialogs/statistics/history_state_text.h"
 
+#include "engine/history/history_writer.h"
+
+namespace {
+
+// Why the file cannot be used now, as the first half of a sentence.
+QString Reason(HistoryState state) {
+    switch (state) {
+        case HistoryState::Foreign:
+            return QStringLiteral("history.sqlite3 は Wendrake の記録ファイルではないため、");
+        case HistoryState::Newer:
+            return QStringLiteral("history.sqlite3 は新しい版の Wendrake で書かれているため、");
+        case HistoryState::Damaged:
+            return QStringLiteral("history.sqlite3 は壊れているため、");
+        case HistoryState::NotRegularFile:
+            return QStringLiteral("history.sqlite3 はふつうのファイルではないため、");
+        case HistoryState::Busy:
+            return QStringLiteral(
+                "記録ファイル history.sqlite3 はほかのプログラムが使っているため、");
+        default:
+            return QStringLiteral("記録ファイル history.sqlite3 を開けないため、");
+    }
+}
+
+}  // namespace
+
 QString HistoryUnreadableText(HistoryState state) {
     switch (state) {
         case HistoryState::Foreign:
-            return QStringLiteral(
-                "history.sqlite3 は Wendrake の記録ファイルではないため、"
-                "読めません。");
         case HistoryState::Newer:
-            return QStringLiteral(
-                "history.sqlite3 は新しい版の Wendrake で書かれているため、"
-                "読めません。");
         case HistoryState::Damaged:
-            return QStringLiteral("history.sqlite3 は壊れているため、読めません。");
+        case HistoryState::NotRegularFile:
+            return Reason(state) + QStringLiteral("読めません。");
+        case HistoryState::Busy:
+            return Reason(state) +
+                   QStringLiteral("いまは読めません。しばらくしてから開き直してください。");
         default:
             return QStringLiteral("記録ファイル history.sqlite3 を開けません。");
     }
 }
 
-QString HistoryNotStoredText() {
-    return QStringLiteral(
-        "記録ファイル history.sqlite3 に書き込めませんでした。"
-        "ゲームはそのまま続けられますが、この実行のあいだの記録は残りません。");
+QString HistoryNotStoredText(HistoryState state) {
+    return Reason(state) + (IsWorthRetrying(state)
+                                ? QStringLiteral("ゲームはまだ記録されていません。"
+                                                 "あとで記録し直します。")
+                                : QStringLiteral("ゲームを記録できません。"));
 }

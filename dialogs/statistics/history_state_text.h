@@ -7,5 +7,5 @@
 
 // The reason the statistics cannot be shown.
 QString HistoryUnreadableText(HistoryState state);
-// The once-a-run notice that games are not being recorded.
-QString HistoryNotStoredText();
+// The notice that a game was not recorded: not yet, to be tried again, or not at all.
+QString HistoryNotStoredText(HistoryState state);

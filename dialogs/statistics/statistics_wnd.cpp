@@ -5,9 +5,13 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "dialogs/statistics/history_state_text.h"
@@ -43,6 +47,10 @@ QWidget* Titled(const QString& title, QWidget* content) {
     return box;
 }
 
+// The tallest the window opens, its frame and a desktop panel aside, so that it fits a screen
+// 768 pixels tall; the rest of the page scrolls.
+constexpr int kOpeningHeight = 640;
+
 }  // namespace
 
 QString KeyName(unsigned char character) {
@@ -77,6 +85,9 @@ CStatisticsWnd::CStatisticsWnd(CHistoryStore& store, QWidget* parent, Clock cloc
       m_clock(clock ? std::move(clock) : Clock([] { return std::time(nullptr); })),
       m_pPages(new QStackedWidget),
       m_pMessage(new QLabel),
+      m_pChartArea(new QStackedWidget),
+      m_pEmpty(new QLabel(
+          QStringLiteral("まだ記録がありません。ゲームを終えると、ここに記録が表示されます。"))),
       m_pRanges(new QButtonGroup(this)),
       m_pKeyKinds(new QButtonGroup(this)),
       m_pChart(new CTrendChart),
@@ -90,10 +101,24 @@ CStatisticsWnd::CStatisticsWnd(CHistoryStore& store, QWidget* parent, Clock cloc
     m_pMessage->setObjectName(QStringLiteral("message"));
     m_pMessage->setAlignment(Qt::AlignCenter);
     m_pMessage->setWordWrap(true);
-    m_pPages->addWidget(MakeStatisticsPage());
+    QWidget* page = MakeStatisticsPage();
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(page);
+    m_pPages->addWidget(scroll);
     m_pPages->addWidget(m_pMessage);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pPages);
+    const QSize whole = page->sizeHint();
+    int height = std::min(whole.height(), kOpeningHeight);
+    if (const QScreen* shown = screen()) {
+        height = std::min(height, shown->availableGeometry().height() * 5 / 6);
+    }
+    resize(whole.width() + scroll->verticalScrollBar()->sizeHint().width() +
+               layout->contentsMargins().left() + layout->contentsMargins().right(),
+           height);
     Refresh();
 }
 
@@ -113,6 +138,12 @@ QWidget* CStatisticsWnd::MakeStatisticsPage() {
     connect(m_pRanges, &QButtonGroup::idClicked, this,
             [this](int id) { SetRange(static_cast<TrendRange>(id)); });
     m_pChart->setMinimumHeight(260);
+    m_pEmpty->setObjectName(QStringLiteral("empty"));
+    m_pEmpty->setAlignment(Qt::AlignCenter);
+    m_pEmpty->setWordWrap(true);
+    m_pChartArea->setObjectName(QStringLiteral("chartArea"));
+    m_pChartArea->addWidget(m_pChart);
+    m_pChartArea->addWidget(m_pEmpty);
 
     auto* kinds = new QHBoxLayout;
     const std::pair<const char*, HistoryKeys> kKinds[] = {{"ローマ字", HistoryKeys::Characters},
@@ -135,7 +166,7 @@ QWidget* CStatisticsWnd::MakeStatisticsPage() {
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(ranges);
-    layout->addWidget(m_pChart);
+    layout->addWidget(m_pChartArea);
     layout->addLayout(kinds);
     layout->addWidget(Titled(QStringLiteral("キーごとのミス率 (30 日間)"), m_pHeatMap), 0);
     layout->addLayout(lists);
@@ -145,11 +176,13 @@ QWidget* CStatisticsWnd::MakeStatisticsPage() {
 void CStatisticsWnd::Refresh() {
     const auto statistics =
         m_store.ReadStatistics(IsoUtcDaysBefore(m_clock(), kRecentDays), m_keyKind);
-    if (!statistics) {
+    const auto games = statistics ? m_store.GameCount() : std::nullopt;
+    if (!games) {
         ShowMessage();
         return;
     }
     ShowStatistics(*statistics);
+    m_pChartArea->setCurrentWidget(*games == 0 ? static_cast<QWidget*>(m_pEmpty) : m_pChart);
     SetRange(m_range);
 }
 
@@ -202,4 +235,8 @@ void CStatisticsWnd::ShowStatistics(const HistoryStatistics& statistics) {
 
 QString CStatisticsWnd::Message() const {
     return m_pMessage->text();
+}
+
+QString CStatisticsWnd::ChartText() const {
+    return m_pChartArea->currentWidget() == m_pEmpty ? m_pEmpty->text() : QString();
 }

@@ -39,6 +39,8 @@ class CStatisticsWnd : public QWidget {
     const QTreeWidget& SlowQuestions() const { return *m_pSlowest; }
     // Empty while the history is shown.
     QString Message() const;
+    // The text shown in place of the chart; empty while the chart is shown.
+    QString ChartText() const;
 
   private:
     QWidget* MakeStatisticsPage();
@@ -52,6 +54,9 @@ class CStatisticsWnd : public QWidget {
     // Children of the window.
     QStackedWidget* m_pPages;
     QLabel* m_pMessage;
+    // The chart, or the word that nothing is recorded yet in its place.
+    QStackedWidget* m_pChartArea;
+    QLabel* m_pEmpty;
     QButtonGroup* m_pRanges;
     QButtonGroup* m_pKeyKinds;
     CTrendChart* m_pChart;

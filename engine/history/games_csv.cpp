@@ -1,5 +1,6 @@
 #include "engine/history/games_csv.h"
 
+#include "engine/history/sqlite_library.h"
 #include "engine/history/sqlite_statement.h"
 
 std::string CsvField(std::string_view text) {

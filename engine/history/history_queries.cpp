@@ -1,9 +1,8 @@
 #include "engine/history/history_queries.h"
 
-#include <sqlite3.h>
-
 #include "engine/history/history_schema.h"
 #include "engine/history/history_store.h"
+#include "engine/history/sqlite_library.h"
 #include "engine/history/sqlite_statement.h"
 
 namespace {
@@ -57,36 +56,39 @@ bool ReadSlowest(sqlite3* db, std::string_view since, std::vector<SlowQuestion>&
     });
 }
 
-// The length of one step of the trend: a second while every game fits the chart.
-std::optional<std::int64_t> TrendStep(sqlite3* db, std::string_view since) {
+struct TrendSteps {
+    // The first game's start, where the first step begins.
+    std::int64_t origin = 0;
+    std::int64_t length = 1;
+};
+
+// Steps of a second while every game fits the chart; else steps of equal length counted from
+// the first game, so that the last game's step is at most the last one the chart has room for.
+std::optional<TrendSteps> CountTrendSteps(sqlite3* db, std::string_view since) {
     CSqliteStatement span(db,
-                          "SELECT count(*), CAST(strftime('%s', max(started_at)) AS INTEGER) -"
+                          "SELECT count(*), CAST(strftime('%s', min(started_at)) AS INTEGER),"
+                          " CAST(strftime('%s', max(started_at)) AS INTEGER) -"
                           " CAST(strftime('%s', min(started_at)) AS INTEGER)"
                           " FROM games WHERE started_at >= ?1");
     span.Bind(1, since);
     if (!span.Step()) {
         return std::nullopt;
     }
-    if (span.Int(0) <= kTrendPoints) {
-        return 1;
+    TrendSteps steps{span.Int(1), 1};
+    if (span.Int(0) > kTrendPoints) {
+        steps.length = span.Int(2) / kTrendPoints + 1;
     }
-    return span.Int(1) / kTrendPoints + 1;
+    return steps;
 }
 
 }  // namespace
 
 std::optional<HistoryStatistics> QueryStatistics(sqlite3* db, std::string_view since,
                                                  HistoryKeys kind) {
-    // One read transaction, so that a game stored by another process meanwhile shows in all
-    // three parts or in none.
-    if (sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return std::nullopt;
-    }
     HistoryStatistics statistics;
     const bool read = ReadKeys(db, since, kind, statistics.keys) &&
                       ReadConfusions(db, since, kind, statistics.confusions) &&
                       ReadSlowest(db, since, statistics.slowest);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (!read) {
         return std::nullopt;
     }
@@ -94,17 +96,18 @@ std::optional<HistoryStatistics> QueryStatistics(sqlite3* db, std::string_view s
 }
 
 std::optional<std::vector<TrendPoint>> QueryTrend(sqlite3* db, std::string_view since) {
-    const auto step = TrendStep(db, since);
-    if (!step) {
+    const auto steps = CountTrendSteps(db, since);
+    if (!steps) {
         return std::nullopt;
     }
     CSqliteStatement rows(db,
                           "SELECT min(t), avg(kpm), avg(accuracy) FROM"
                           " (SELECT CAST(strftime('%s', started_at) AS INTEGER) AS t, kpm,"
-                          " accuracy FROM games WHERE started_at >= ?1) GROUP BY t / ?2"
+                          " accuracy FROM games WHERE started_at >= ?1) GROUP BY (t - ?3) / ?2"
                           " ORDER BY 1");
     rows.Bind(1, since);
-    rows.Bind(2, *step);
+    rows.Bind(2, steps->length);
+    rows.Bind(3, steps->origin);
     std::vector<TrendPoint> trend;
     if (!rows.ForEachRow([&trend](const CSqliteStatement& row) {
             trend.push_back({row.Int(0), row.Real(1), row.Real(2)});

@@ -12,6 +12,8 @@
 
 struct sqlite3;
 
+// Each runs inside the read transaction its caller began, so that a game stored by another
+// process meanwhile shows in every part of an answer or in none.
 // since is an ISO 8601 UTC moment; the counts go by whole UTC days, from its day on.
 // The keys and confusions are those of the kind, kana keys back in the codes of the game.
 std::optional<HistoryStatistics> QueryStatistics(sqlite3* db, std::string_view since,

@@ -1,30 +1,24 @@
-// The sink the game is given: it stamps each game's start from the wall clock and stores each
-// finished game in the history, then says whether that worked. Showing a failure is left to
-// the front end that listens.
+// The sink the game is given: it stamps each game's start from the wall clock and hands each
+// finished game to the history's writer, which stores it on its own thread and reports there.
 #pragma once
 
 #include <ctime>
 #include <functional>
 
 #include "engine/finished_game_sink.h"
-#include "engine/history/history_store.h"
+#include "engine/history/history_writer.h"
 
 class CHistoryRecorder : public IFinishedGameSink {
   public:
     using Clock = std::function<std::time_t()>;
-    using StoredHandler = std::function<void(bool stored)>;
 
-    // The store must outlive the recorder; an empty clock reads the system's.
-    explicit CHistoryRecorder(CHistoryStore& store, Clock clock = {});
-
-    // Called after every finished game with the store's answer.
-    void SetStoredHandler(StoredHandler handler);
+    // The writer must outlive the recorder; an empty clock reads the system's.
+    explicit CHistoryRecorder(CHistoryWriter& writer, Clock clock = {});
 
     std::string GameStartTime() override;
     void OnGameFinished(const FinishedGame& game) override;
 
   private:
-    CHistoryStore& m_store;
+    CHistoryWriter& m_writer;
     Clock m_clock;
-    StoredHandler m_onStored;
 };

@@ -1,12 +1,13 @@
 #include "engine/history/history_store.h"
 
-#include <sqlite3.h>
-
+#include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/history/games_csv.h"
 #include "engine/history/history_queries.h"
 #include "engine/history/history_schema.h"
+#include "engine/history/sqlite_library.h"
 #include "engine/history/sqlite_statement.h"
 
 namespace {
@@ -39,23 +40,27 @@ FileFacts ReadFacts(sqlite3* db) {
     return facts;
 }
 
+bool IsBusy(int error) {
+    const int primary = error & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 // The switch of a new file to WAL needs the file to itself and, unlike a transaction, does not
-// wait for another process that holds it, so it is tried again until the busy timeout is
-// spent. Each statement is finished before the next try and before the first transaction,
-// which could not commit with it still running.
-int SwitchToWal(sqlite3* db) {
-    constexpr int kRetryMs = 10;
-    int error = SQLITE_OK;
-    for (int waited = 0;; waited += kRetryMs) {
+// wait for another process that holds it, so it is tried again until the deadline. Each
+// statement is finished before the next try and before the first transaction, which could not
+// commit with it still running.
+int SwitchToWal(sqlite3* db, std::chrono::steady_clock::time_point deadline) {
+    constexpr auto kRetry = std::chrono::milliseconds(10);
+    for (;;) {
         CSqliteStatement journal(db, "PRAGMA journal_mode = WAL");
         if (journal.Step()) {
             return journal.Text(0) == "wal" ? SQLITE_OK : SQLITE_CANTOPEN;
         }
-        error = journal.Error();
-        if ((error & 0xff) != SQLITE_BUSY || waited >= kHistoryBusyTimeoutMs) {
+        const int error = journal.Error();
+        if (!IsBusy(error) || std::chrono::steady_clock::now() + kRetry > deadline) {
             return error;
         }
-        sqlite3_sleep(kRetryMs);
+        std::this_thread::sleep_for(kRetry);
     }
 }
 
@@ -65,8 +70,10 @@ bool IsEmpty(const FileFacts& facts) {
 
 HistoryState StateOfError(int error) {
     const int primary = error & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? HistoryState::Damaged
-                                                                 : HistoryState::CannotOpen;
+    if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) {
+        return HistoryState::Damaged;
+    }
+    return IsBusy(error) ? HistoryState::Busy : HistoryState::CannotOpen;
 }
 
 // What the facts say about a file, before anything is written to it.
@@ -84,6 +91,25 @@ HistoryState Judge(const FileFacts& facts) {
         return HistoryState::Newer;
     }
     return HistoryState::Ready;
+}
+
+// What stands at the path, judged by the status the system gives without opening it: opening
+// a FIFO could block, and SQLite would make its journal beside whatever the link names.
+HistoryState JudgePath(const std::filesystem::path& path, HistoryAccess access) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    switch (status.type()) {
+        case std::filesystem::file_type::regular:
+            return HistoryState::Ready;
+        case std::filesystem::file_type::not_found:
+            return access == HistoryAccess::Read ? HistoryState::Empty : HistoryState::Ready;
+        case std::filesystem::file_type::directory:
+        case std::filesystem::file_type::none:
+        case std::filesystem::file_type::unknown:
+            return HistoryState::CannotOpen;
+        default:
+            return HistoryState::NotRegularFile;
+    }
 }
 
 }  // namespace
@@ -142,52 +168,111 @@ bool InsertRow(CSqliteStatement& statement, const Owner& owner, const Values&...
 
 }  // namespace
 
-CHistoryStore::CHistoryStore(std::filesystem::path path) : m_path(std::move(path)) {}
+CHistoryStore::CHistoryStore(std::filesystem::path path, HistoryAccess access)
+    : m_path(std::move(path)), m_access(access) {}
 
 CHistoryStore::~CHistoryStore() {
+    CloseConnection();
+}
+
+void CHistoryStore::CloseConnection() {
     m_pStatements.reset();
-    sqlite3_close(m_pDb);
+    if (m_pDb != nullptr) {
+        Sqlite().close(m_pDb);
+        m_pDb = nullptr;
+    }
 }
 
 HistoryState CHistoryStore::Open() {
-    // A file that could not be opened may be opened later: the folder made writable, or the
-    // process that held the file past the busy timeout gone. The other states are the file's own.
-    if (m_state == HistoryState::Closed || m_state == HistoryState::CannotOpen) {
+    // A busy file keeps its connection; the next use only waits again.
+    if (m_state == HistoryState::Busy && m_pDb != nullptr) {
+        m_state = HistoryState::Ready;
+    }
+    // A file that could not be opened may be opened later: the folder made writable, the
+    // process that held the file gone, the first game stored. The other states are the file's.
+    if (m_state == HistoryState::Closed || m_state == HistoryState::CannotOpen ||
+        m_state == HistoryState::Busy || m_state == HistoryState::Empty) {
         m_state = Connect();
         if (m_state != HistoryState::Ready) {
-            m_pStatements.reset();
-            sqlite3_close(m_pDb);
-            m_pDb = nullptr;
+            CloseConnection();
         }
     }
     return m_state;
 }
 
 HistoryState CHistoryStore::Connect() {
-    const int opened = sqlite3_open_v2(m_path.c_str(), &m_pDb,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    // A file we may read but not write is opened read-only without an error; we want neither.
-    if (opened != SQLITE_OK || sqlite3_db_readonly(m_pDb, "main") == 1) {
+    if (!Sqlite().loaded) {
         return HistoryState::CannotOpen;
     }
-    sqlite3_busy_timeout(m_pDb, kHistoryBusyTimeoutMs);
+    if (const HistoryState kind = JudgePath(m_path, m_access); kind != HistoryState::Ready) {
+        return kind;
+    }
+    const Deadline deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kHistoryBusyTimeoutMs);
+    const int flags = m_access == HistoryAccess::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                       : SQLITE_OPEN_READWRITE;
+    const int opened = Sqlite().open(m_path.c_str(), &m_pDb, flags, nullptr);
+    // A file we may read but not write is opened read-only without an error; we want neither.
+    if (opened != SQLITE_OK || Sqlite().dbReadonly(m_pDb, "main") == 1) {
+        return HistoryState::CannotOpen;
+    }
+    if (!WaitUntil(deadline)) {
+        return HistoryState::Busy;
+    }
     // Everything is read and judged before the first write, so that a file that is not ours
     // or not whole is left byte for byte as it was.
-    const HistoryState judged = Judge(ReadFacts(m_pDb));
+    const FileFacts facts = ReadFacts(m_pDb);
+    const HistoryState judged = Judge(facts);
     if (judged != HistoryState::Ready) {
         return judged;
     }
-    return Prepare();
+    // An empty file, which a first open that gave up may have left, is a new file to a writer
+    // and nothing stored yet to a reader.
+    if (IsEmpty(facts) && m_access == HistoryAccess::Read) {
+        return HistoryState::Empty;
+    }
+    return Prepare(deadline, IsEmpty(facts), facts.version);
 }
 
-HistoryState CHistoryStore::Prepare() {
-    if (const int error = SwitchToWal(m_pDb); error != SQLITE_OK) {
+bool CHistoryStore::WaitUntil(Deadline deadline) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+        return false;
+    }
+    Sqlite().busyTimeout(m_pDb, static_cast<int>(left.count()));
+    return true;
+}
+
+HistoryState CHistoryStore::Prepare(Deadline deadline, bool emptyFile, std::int64_t version) {
+    // A file in WAL mode already answers without a lock, so a reader opening it never waits
+    // for a writer.
+    if (const int error = SwitchToWal(m_pDb, deadline); error != SQLITE_OK) {
         return StateOfError(error);
     }
     // One commit a game is a human-scale rate, so the sync on every commit costs nothing
     // noticeable; with it a game the player saw finish survives a power cut too.
-    if (!Execute("PRAGMA synchronous = FULL") || !Execute("BEGIN IMMEDIATE")) {
-        return StateOfError(sqlite3_errcode(m_pDb));
+    if (!Execute("PRAGMA synchronous = FULL")) {
+        return StateOfError(Sqlite().errcode(m_pDb));
+    }
+    if (emptyFile || version < kHistorySchemaVersion) {
+        if (!WaitUntil(deadline)) {
+            return HistoryState::Busy;
+        }
+        if (const HistoryState written = WriteSchema(); written != HistoryState::Ready) {
+            return written;
+        }
+    }
+    // Each use waits as long as the whole open may.
+    Sqlite().busyTimeout(m_pDb, kHistoryBusyTimeoutMs);
+    m_pStatements = std::make_unique<Statements>(m_pDb);
+    return m_pStatements->Valid() ? HistoryState::Ready : HistoryState::Damaged;
+}
+
+// Makes the tables of a new file, or runs the migration steps from the file's version on.
+HistoryState CHistoryStore::WriteSchema() {
+    if (!Execute("BEGIN IMMEDIATE")) {
+        return StateOfError(Sqlite().errcode(m_pDb));
     }
     // Judged again under the write lock: another process may have made the file meanwhile.
     const FileFacts facts = ReadFacts(m_pDb);
@@ -199,27 +284,25 @@ HistoryState CHistoryStore::Prepare() {
                   Execute("PRAGMA user_version = " + std::to_string(kHistorySchemaVersion));
     } else if (written) {
         const auto migrations = HistoryMigrations();
-        for (std::int64_t version = facts.version; written && version < kHistorySchemaVersion;
-             ++version) {
-            written = Execute(migrations[static_cast<std::size_t>(version - 1)]);
+        for (std::int64_t step = facts.version; written && step < kHistorySchemaVersion; ++step) {
+            written = Execute(migrations[static_cast<std::size_t>(step - 1)]);
         }
         written =
             written && Execute("PRAGMA user_version = " + std::to_string(kHistorySchemaVersion));
     }
     if (!written || !Execute("COMMIT")) {
         if (state == HistoryState::Ready) {
-            state = StateOfError(sqlite3_errcode(m_pDb));
+            state = StateOfError(Sqlite().errcode(m_pDb));
         }
         Execute("ROLLBACK");
         return state;
     }
-    m_pStatements = std::make_unique<Statements>(m_pDb);
-    return m_pStatements->Valid() ? HistoryState::Ready : HistoryState::Damaged;
+    return HistoryState::Ready;
 }
 
 bool CHistoryStore::Execute(std::string_view sql) {
     const std::string text(sql);
-    return sqlite3_exec(m_pDb, text.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    return Sqlite().exec(m_pDb, text.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool CHistoryStore::Store(const FinishedGame& game) {
@@ -227,13 +310,13 @@ bool CHistoryStore::Store(const FinishedGame& game) {
         return false;
     }
     if (!Execute("BEGIN IMMEDIATE")) {
-        NoteError(sqlite3_errcode(m_pDb));
+        NoteError(Sqlite().errcode(m_pDb));
         return false;
     }
     if (InsertGame(game) && Execute("COMMIT")) {
         return true;
     }
-    const int error = sqlite3_errcode(m_pDb);
+    const int error = Sqlite().errcode(m_pDb);
     Execute("ROLLBACK");
     NoteError(error);
     return false;
@@ -260,7 +343,7 @@ bool CHistoryStore::InsertGame(const FinishedGame& game) {
     if (!row.Run()) {
         return false;
     }
-    const std::int64_t id = sqlite3_last_insert_rowid(m_pDb);
+    const std::int64_t id = Sqlite().lastInsertRowid(m_pDb);
     const std::string_view day = game.startedAt;
     Statements& insert = *m_pStatements;
     const KeyCounts& keys = game.keys;
@@ -300,31 +383,52 @@ bool CHistoryStore::InsertGame(const FinishedGame& game) {
 }
 
 void CHistoryStore::NoteError(int error) {
-    if (StateOfError(error) == HistoryState::Damaged) {
-        m_pStatements.reset();
-        sqlite3_close(m_pDb);
-        m_pDb = nullptr;
+    const HistoryState state = StateOfError(error);
+    if (state == HistoryState::Damaged) {
+        CloseConnection();
         m_state = HistoryState::Damaged;
+    } else if (state == HistoryState::Busy) {
+        m_state = HistoryState::Busy;
+    }
+}
+
+bool CHistoryStore::BeginRead() {
+    if (Execute("BEGIN")) {
+        return true;
+    }
+    NoteError(Sqlite().errcode(m_pDb));
+    return false;
+}
+
+void CHistoryStore::EndRead(bool read) {
+    // The error of the statement that failed, before the end of the transaction clears it.
+    const int error = Sqlite().errcode(m_pDb);
+    Execute("COMMIT");
+    if (!read) {
+        NoteError(error);
     }
 }
 
 std::optional<HistoryStatistics> CHistoryStore::ReadStatistics(std::string_view since,
                                                                HistoryKeys kind) {
-    return WhenReady([since, kind](sqlite3* db) { return QueryStatistics(db, since, kind); });
+    return WhenReady([since, kind](sqlite3* db) { return QueryStatistics(db, since, kind); },
+                     HistoryStatistics{});
 }
 
 std::optional<std::vector<TrendPoint>> CHistoryStore::ReadTrend(std::string_view since) {
-    return WhenReady([since](sqlite3* db) { return QueryTrend(db, since); });
+    return WhenReady([since](sqlite3* db) { return QueryTrend(db, since); },
+                     std::vector<TrendPoint>{});
 }
 
 std::optional<std::int64_t> CHistoryStore::GameCount() {
-    return WhenReady(QueryGameCount);
+    return WhenReady(QueryGameCount, std::int64_t{0});
 }
 
 std::optional<std::string> CHistoryStore::WeakKeys(std::string_view since, HistoryKeys kind) {
-    return WhenReady([since, kind](sqlite3* db) { return QueryWeakKeys(db, since, kind); });
+    return WhenReady([since, kind](sqlite3* db) { return QueryWeakKeys(db, since, kind); },
+                     std::string());
 }
 
 std::optional<std::string> CHistoryStore::GamesCsv() {
-    return WhenReady(QueryGamesCsv);
+    return WhenReady(QueryGamesCsv, std::string(kGamesCsvColumns) + "\r\n");
 }

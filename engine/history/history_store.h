@@ -3,6 +3,8 @@
 // or cannot read: another program's database, a newer schema of ours, a damaged file.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,8 +20,12 @@ struct sqlite3;
 enum class HistoryState {
     Closed,
     Ready,
-    // The file or its folder cannot be opened for writing, or another process held it longer
-    // than the busy timeout.
+    // Nothing stored yet: the file is missing or holds no tables. Only a reading store ends
+    // here, since it makes nothing; the next use looks again.
+    Empty,
+    // Another process held the file longer than the busy timeout; the next use tries again.
+    Busy,
+    // The file or its folder cannot be opened for writing, or the SQLite library is missing.
     CannotOpen,
     // Not a database, or a damaged one.
     Damaged,
@@ -27,10 +33,17 @@ enum class HistoryState {
     Foreign,
     // Our file, written by a newer version of the program.
     Newer,
+    // A FIFO, a device or a link to one: opening it could block, and nothing is made beside it.
+    NotRegularFile,
 };
 
-// How long a store or a query waits for another Wendrake using the same file.
-inline constexpr int kHistoryBusyTimeoutMs = 5000;
+// A writing store makes, migrates and fills the file; a reading one makes nothing and writes
+// only to bring an older file of ours up to date.
+enum class HistoryAccess { Write, Read };
+
+// How long one use of a store, its opening included, waits for another process that holds the
+// file: short enough that the window thread may read without being noticed to wait.
+inline constexpr int kHistoryBusyTimeoutMs = 250;
 
 // Keys with fewer due samples than this in the weak-key window are never called weak.
 inline constexpr std::int64_t kWeakKeyMinimumDue = 20;
@@ -39,14 +52,15 @@ inline constexpr int kRecentDays = 30;
 
 class CHistoryStore {
   public:
-    explicit CHistoryStore(std::filesystem::path path);
+    explicit CHistoryStore(std::filesystem::path path, HistoryAccess access = HistoryAccess::Write);
     ~CHistoryStore();
     // Owns the connection and its prepared statements.
     CHistoryStore(const CHistoryStore&) = delete;
     CHistoryStore& operator=(const CHistoryStore&) = delete;
 
     // Opens, creates or migrates the file on the first call; later calls give the first
-    // answer, or Damaged once a write found the file damaged.
+    // answer, or Damaged once a use found the file damaged. A file that was missing, busy or
+    // could not be opened is tried again at each call.
     HistoryState Open();
     HistoryState State() const { return m_state; }
     const std::filesystem::path& Path() const { return m_path; }
@@ -54,6 +68,8 @@ class CHistoryStore {
     // The whole game in one transaction; false when nothing of it was stored.
     bool Store(const FinishedGame& game);
 
+    // Each read is one read transaction, which in WAL mode waits for no writer. After a failed
+    // read, State() says why.
     // since is an ISO 8601 UTC moment: the keys, confusions and slow questions count the games
     // of its UTC day and later, of the games of characters or of kana. None when the file cannot
     // be read.
@@ -73,23 +89,38 @@ class CHistoryStore {
 
   private:
     struct Statements;
+    using Deadline = std::chrono::steady_clock::time_point;
 
     HistoryState Connect();
-    HistoryState Prepare();
+    HistoryState Prepare(Deadline deadline, bool emptyFile, std::int64_t version);
+    HistoryState WriteSchema();
+    // Lets the next step wait only for what is left of the deadline; false when nothing is.
+    bool WaitUntil(Deadline deadline);
     bool Execute(std::string_view sql);
     bool InsertGame(const FinishedGame& game);
-    // Closes the connection after an error that says the file is damaged.
+    void CloseConnection();
+    // Takes the state an error says the file is in: damaged for good, or busy for now.
     void NoteError(int error);
-    // The query's answer on the open file, or none when it cannot be read.
-    template <typename Query>
-    auto WhenReady(Query query) -> decltype(query(static_cast<sqlite3*>(nullptr))) {
-        if (Open() != HistoryState::Ready) {
+    // The query's answer on the open file in one read transaction, the empty answer when
+    // nothing is stored yet, or none when the file cannot be read.
+    template <typename Query, typename Answer>
+    auto WhenReady(Query query, Answer empty) -> decltype(query(static_cast<sqlite3*>(nullptr))) {
+        const HistoryState state = Open();
+        if (state == HistoryState::Empty) {
+            return empty;
+        }
+        if (state != HistoryState::Ready || !BeginRead()) {
             return std::nullopt;
         }
-        return query(m_pDb);
+        auto answer = query(m_pDb);
+        EndRead(answer.has_value());
+        return answer;
     }
+    bool BeginRead();
+    void EndRead(bool read);
 
     std::filesystem::path m_path;
+    HistoryAccess m_access;
     HistoryState m_state = HistoryState::Closed;
     sqlite3* m_pDb = nullptr;
     std::unique_ptr<Statements> m_pStatements;

@@ -4,6 +4,13 @@
 #include <QFile>
 #include <QLineSeries>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+#include <unistd.h>
+#include <QTest>
 
 #include "app/history_commands.h"
 #include "dialogs/statistics/history_state_text.h"
@@ -14,6 +21,7 @@
 #include "platform/message_box.h"
 #include "res/resource.h"
 #include "tests/app/app_fixture.h"
+#include "tests/support/held_transaction.h"
 #include "tests/support/history_files.h"
 
 namespace {
@@ -32,10 +40,21 @@ class HistoryMenu : public AppTest {
         return m_paths.settings.parent_path() / kHistoryFileName;
     }
 
+    // The games are stored on the writer's thread, a moment after the game end.
+    bool WaitForGames(int count) const {
+        return QTest::qWaitFor(
+            [&] {
+                return QueryRows(HistoryFile(), "SELECT count(*) FROM games") ==
+                       std::vector<std::string>{std::to_string(count)};
+            },
+            10000);
+    }
+
     // One game played, then exported to the name in the output folder.
     QString ExportAfterAGame(const QString& name) {
         Launch(QuestionFile({{"q", "ab"}}), 2);
         PlayWholeGame();
+        EXPECT_TRUE(WaitForGames(1));
         const QString file = m_out.filePath(name);
         Frame().History().SetCsvFileChooser([file](QWidget*) { return file; });
         Frame().SendCommand(ID_HISTORY_EXPORT);
@@ -51,6 +70,7 @@ TEST_F(HistoryMenu, StartUpOpensNothingAndEveryGameIsStored) {
     EXPECT_FALSE(std::filesystem::exists(HistoryFile()));
     PlayWholeGame();
     PlayWholeGame();
+    ASSERT_TRUE(WaitForGames(2));
     EXPECT_EQ(QueryRows(HistoryFile(), "SELECT questions, hits, misses, practice FROM games"),
               (std::vector<std::string>{"2|4|0|0", "2|4|0|0"}));
     EXPECT_TRUE(m_messages.isEmpty());
@@ -60,8 +80,10 @@ TEST_F(HistoryMenu, UnwritableHistoryIsToldOnceARun) {
     std::filesystem::create_directory(HistoryFile());
     Launch(QuestionFile({{"q", "ab"}}), 20);
     PlayWholeGame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_messages.isEmpty(); }, 10000));
     PlayWholeGame();
-    EXPECT_EQ(m_messages, QStringList{HistoryNotStoredText()});
+    QTest::qWait(300);
+    EXPECT_EQ(m_messages, QStringList{HistoryNotStoredText(HistoryState::CannotOpen)});
     EXPECT_NE(SettingsText().find("NO1="), std::string::npos) << "the ranking is still kept";
 }
 
@@ -76,7 +98,7 @@ TEST_F(HistoryMenu, OpenStatisticsWindowFollowsEachGame) {
     EXPECT_TRUE(window->isWindow());
     EXPECT_EQ(window->Chart().KpmSeries().count(), 0);
     PlayWholeGame();
-    EXPECT_EQ(window->Chart().KpmSeries().count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->Chart().KpmSeries().count() == 1; }, 10000));
     Frame().SendCommand(ID_HISTORY_STATISTICS);
     EXPECT_EQ(Frame().History().StatisticsWnd(), window) << "one window, brought forward";
 }
@@ -108,6 +130,7 @@ TEST_F(HistoryMenu, PracticeGameIsStoredAsPracticeAndNeverRanked) {
     }
     ASSERT_FALSE(Record().m_bPlaying);
     EXPECT_EQ(SettingsText(), settings);
+    ASSERT_TRUE(WaitForGames(2));
     EXPECT_EQ(QueryRows(HistoryFile(), "SELECT questions, grade, practice FROM games WHERE id = 2"),
               std::vector<std::string>{"20|NULL|1"});
     EXPECT_TRUE(m_messages.isEmpty());
@@ -140,6 +163,97 @@ TEST_F(HistoryMenu, FailedExportIsReportedAndLeavesNoFile) {
     const QString file = ExportAfterAGame(QStringLiteral("missing/games.csv"));
     EXPECT_EQ(m_messages, QStringList{QStringLiteral("CSV ファイルを書き出せませんでした。")});
     EXPECT_FALSE(QFile::exists(file));
+}
+
+// Another program holds the write lock, as the sqlite3 shell does inside BEGIN IMMEDIATE.
+class HeldHistoryMenu : public HistoryMenu {
+  protected:
+    void SetUp() override {
+        HistoryMenu::SetUp();
+        CHistoryStore store(HistoryFile());
+        ASSERT_TRUE(store.Store(MakeGame("2026-12-22T00:00:00Z", 5, 0, 3.0f)));
+    }
+
+    // Every question but the last, then the Enter that ends the game, timed.
+    std::chrono::steady_clock::duration TimeTheGameEnd() {
+        PressKey(kXKeySpace);
+        while (Record().m_nRemain > 1) {
+            AnswerQuestion();
+        }
+        for (const char c : View().Game().AnswerLine()) {
+            PressKey(XKeycodeFor(c));
+        }
+        const auto start = std::chrono::steady_clock::now();
+        PressKey(kXKeyReturn);
+        const auto took = std::chrono::steady_clock::now() - start;
+        EXPECT_FALSE(Record().m_bPlaying);
+        return took;
+    }
+
+    void Hold() {
+        m_held.emplace(HistoryFile(), "BEGIN IMMEDIATE; DELETE FROM games");
+        ASSERT_TRUE(m_held->Held());
+    }
+
+    std::optional<HeldTransaction> m_held;
+};
+
+TEST_F(HeldHistoryMenu, GameEndDoesNotWaitAndTheGameIsStoredOnceTheFileIsFree) {
+    Hold();
+    Launch(QuestionFile({{"q", "ab"}}), 2);
+    EXPECT_LT(TimeTheGameEnd(), std::chrono::milliseconds(50));
+    const auto start = std::chrono::steady_clock::now();
+    Frame().SendCommand(ID_HISTORY_STATISTICS);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    CStatisticsWnd* window = Frame().History().StatisticsWnd();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->Message().isEmpty() ||
+                window->Message() == HistoryUnreadableText(HistoryState::Busy));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_messages.isEmpty(); }, 10000));
+    EXPECT_EQ(m_messages, QStringList{HistoryNotStoredText(HistoryState::Busy)});
+    m_held.reset();
+    // The writer's timer brings the queued game in, with no game played meanwhile.
+    EXPECT_TRUE(WaitForGames(2));
+    EXPECT_EQ(m_messages.size(), 1);
+}
+
+TEST_F(HeldHistoryMenu, NoticeComesAgainAfterAGameWasStored) {
+    Launch(QuestionFile({{"q", "ab"}}), 2);
+    Hold();
+    PlayWholeGame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_messages.size() == 1; }, 10000));
+    PlayWholeGame();
+    m_held.reset();
+    ASSERT_TRUE(WaitForGames(3));
+    Hold();
+    PlayWholeGame();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_messages.size() == 2; }, 10000));
+    EXPECT_EQ(m_messages, QStringList(2, HistoryNotStoredText(HistoryState::Busy)));
+    m_held.reset();
+}
+
+TEST_F(HeldHistoryMenu, ExitWaitsAtMostThreeSecondsAndNamesTheGamesLeft) {
+    Launch(QuestionFile({{"q", "ab"}}), 2);
+    Hold();
+    PlayWholeGame();
+    QTemporaryFile log;
+    ASSERT_TRUE(log.open());
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(log.handle(), STDERR_FILENO);
+    const auto start = std::chrono::steady_clock::now();
+    m_app.reset();
+    const auto took = std::chrono::steady_clock::now() - start;
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    EXPECT_LE(took, std::chrono::milliseconds(3500));
+    QFile written(log.fileName());
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains("1 finished game(s) not recorded in"));
+    m_held.reset();
+    EXPECT_EQ(QueryRows(HistoryFile(), "SELECT count(*) FROM games"),
+              std::vector<std::string>{"1"});
 }
 
 }  // namespace

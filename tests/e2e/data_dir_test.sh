@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The real program under Xvfb with --data-dir: a ranked game on the data folder's own q.txt
-# writes info.ini there while the folder it was started in stays empty; a data folder that
+# writes info.ini and history.sqlite3 there while the folder it was started in stays empty; a data folder that
 # cannot be made is told in a message box, and the game window follows once it is answered.
 # Usage: data_dir_test.sh <wendrake binary> <screen_probe binary>
 set -euo pipefail
@@ -30,6 +30,7 @@ for ((question = 1; question <= 20; question++)); do
     type_text "deta" enter
 done
 wait_until "the ranking in the data folder's info.ini" grep -qs '^NO5=' "$data/info.ini"
+wait_until "the game in the data folder's history" history_holds "$data" deta
 stop_game
 [[ -z $(ls -A "$work/started_in") ]] ||
     fail "the program wrote to the folder it was started in: $(ls -A "$work/started_in")"

@@ -65,6 +65,12 @@ type_text() {
 
 press_space() { xdotool key --delay 30 065; }
 
+# True when the history in folder $1 holds the bytes $2, committed to the file or its WAL: the
+# answer lines of the games stored are kept as they are.
+history_holds() {
+    cat "$1/history.sqlite3" "$1/history.sqlite3-wal" 2>/dev/null | grep -qaF "$2"
+}
+
 # Screenshot of the window into $1, true when every probe holds (see screen_probe).
 screen_shows() {
     local picture=$1

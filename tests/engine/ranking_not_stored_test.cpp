@@ -48,6 +48,27 @@ TEST_P(RankingNotStored, IsToldAfterTheRankingAndTheEndOfTheGame) {
     EXPECT_EQ(rest, expected);
 }
 
+// The box runs an event loop of its own, where a new game could start and replace the
+// finished one; the history must have it by then.
+TEST_P(RankingNotStored, GameReachesTheHistoryBeforeAnyBox) {
+    WriteQuestions("q\r\na\r\n");
+    const auto held = GetParam().arrange(paths.settings);
+    sink.calls = &frontEnd.calls;
+    MakeGame(std::vector<std::uint32_t>{0});
+    KeyDown(VK_SPACE);
+    for (int question = 0; question < 20; ++question) {
+        Type("a");
+        KeyDown(VK_RETURN);
+    }
+    const auto kill = std::find(frontEnd.calls.begin(), frontEnd.calls.end(), "KillClockTimer");
+    ASSERT_NE(kill, frontEnd.calls.end());
+    std::vector<std::string> expected = {"KillClockTimer", "OnGameFinished"};
+    if (GetParam().report != nullptr) {
+        expected.push_back(GetParam().report);
+    }
+    EXPECT_EQ(std::vector<std::string>(kill, frontEnd.calls.end()), expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Settings, RankingNotStored,
     testing::Values(

@@ -111,6 +111,45 @@ TEST_F(HistoryQueries, LongTrendIsAveragedIntoSteps) {
     EXPECT_EQ(recent->back().kpm, 100.0);
 }
 
+// Games at a fixed gap from a first start; the steps of the average must not straddle more
+// points than the chart has, wherever the first game falls against them.
+struct TrendSpan {
+    const char* name;
+    int games;
+    std::int64_t gap;
+    std::int64_t firstStart;
+};
+
+void PrintTo(const TrendSpan& span, std::ostream* out) {
+    *out << span.name;
+}
+
+class LongTrend : public HistoryQueries, public testing::WithParamInterface<TrendSpan> {};
+
+TEST_P(LongTrend, KeepsToThePointsItPromises) {
+    const TrendSpan& span = GetParam();
+    Store(MakeGame(IsoUtc(span.firstStart), 100, 0, 60.0f));
+    ASSERT_TRUE(RunSql(folder / "history.sqlite3",
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                           std::to_string(span.games - 1) +
+                           ") INSERT INTO games (started_at, seconds, questions, hits, misses,"
+                           " accuracy, kpm, score) SELECT strftime('%Y-%m-%dT%H:%M:%SZ', " +
+                           std::to_string(span.firstStart) + " + i * " + std::to_string(span.gap) +
+                           ", 'unixepoch'), 60, 2, 100, 0, 100, 100, 0 FROM n;"));
+    const auto trend = store.ReadTrend("");
+    ASSERT_TRUE(trend);
+    EXPECT_LE(trend->size(), static_cast<std::size_t>(kTrendPoints));
+    EXPECT_EQ(trend->front().startedAt, span.firstStart);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spans, LongTrend,
+    testing::Values(TrendSpan{"DailyForFiveYears", kTrendPoints + 1, 86400, 1797768000},
+                    TrendSpan{"HourlyFromAnOddSecond", kTrendPoints + 1, 3600, 1797768847},
+                    TrendSpan{"EveryMinute", kTrendPoints + 1, 60, 1797768014},
+                    TrendSpan{"ManyInAFewHours", 4 * kTrendPoints + 1, 1, 1797768014}),
+    [](const testing::TestParamInfo<TrendSpan>& info) { return std::string(info.param.name); });
+
 TEST_F(HistoryQueries, ListsStopAtTen) {
     FinishedGame game = MakeGame("2026-12-20T12:00:00Z", 10, 30, 40.0f);
     game.questionTimes.clear();

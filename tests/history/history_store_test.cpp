@@ -2,13 +2,19 @@
 // version and migration, and the files it must leave alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/history/games_csv.h"
 #include "engine/history/history_schema.h"
 #include "engine/history/history_store.h"
+#include "tests/support/held_transaction.h"
 #include "tests/support/history_files.h"
+#include "tests/support/not_regular_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -116,6 +122,8 @@ struct ForeignFile {
     const char* name;
     std::function<void(const std::filesystem::path&)> make;
     HistoryState state;
+    // In place of make: something that is not a regular file.
+    std::optional<NotRegularKind> notRegular = std::nullopt;
 };
 
 void PrintTo(const ForeignFile& file, std::ostream* out) {
@@ -155,21 +163,33 @@ const ForeignFile kForeignFiles[] = {
      HistoryState::Foreign},
     {"NewerSchema", [](const std::filesystem::path& file) { MakeOurs(file, 3); },
      HistoryState::Newer},
+    {"Fifo", nullptr, HistoryState::NotRegularFile, NotRegularKind::Fifo},
+    {"LinkToDevNull", nullptr, HistoryState::NotRegularFile, NotRegularKind::LinkToDevNull},
+    {"LinkToDevZero", nullptr, HistoryState::NotRegularFile, NotRegularKind::LinkToDevZero},
 };
 
 class LeftAlone : public HistoryStore, public testing::WithParamInterface<ForeignFile> {};
 
 TEST_P(LeftAlone, NeitherWrittenNorTakenOver) {
-    GetParam().make(file);
-    const std::string before = ReadBytes(file);
-    {
-        CHistoryStore store(file);
+    std::optional<BlockingFifo> fifo;
+    if (GetParam().notRegular) {
+        MakeNotRegularFile(*GetParam().notRegular, file, fifo);
+    } else {
+        GetParam().make(file);
+    }
+    const bool regular = std::filesystem::is_regular_file(file);
+    const std::string before = regular ? ReadBytes(file) : "";
+    for (const HistoryAccess access : {HistoryAccess::Write, HistoryAccess::Read}) {
+        CHistoryStore store(file, access);
         EXPECT_EQ(store.Open(), GetParam().state);
         EXPECT_FALSE(store.Store(MakeGame("2026-12-22T00:00:00Z", 5, 0, 3.0f)));
         EXPECT_FALSE(store.ReadStatistics("2026-01-01T00:00:00Z"));
         EXPECT_FALSE(store.GamesCsv());
     }
-    EXPECT_EQ(ReadBytes(file), before);
+    if (regular) {
+        EXPECT_EQ(ReadBytes(file), before);
+    }
+    // No journal, WAL or shared-memory file beside it.
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{kHistoryFileName});
 }
 
@@ -194,6 +214,80 @@ TEST_F(HistoryStore, FileOfTheCurrentVersionIsUsedAsItIs) {
     CHistoryStore store(file);
     EXPECT_TRUE(store.Store(MakeGame("2026-12-22T00:00:00Z", 5, 0, 3.0f)));
     EXPECT_EQ(store.GameCount(), 1);
+}
+
+// A reader of the window thread next to another program's transaction: it opens and reads, or
+// says the file is busy, well within a second, and never makes a file.
+TEST_F(HistoryStore, ReaderDoesNotWaitForAnotherProgramsWriteLock) {
+    {
+        CHistoryStore store(file);
+        ASSERT_TRUE(store.Store(MakeGame("2026-12-22T00:00:00Z", 5, 0, 3.0f)));
+    }
+    HeldTransaction held(file, "BEGIN IMMEDIATE; DELETE FROM games");
+    ASSERT_TRUE(held.Held());
+    CHistoryStore reader(file, HistoryAccess::Read);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(reader.GameCount(), 1) << "the last commit, as WAL shows it";
+    EXPECT_TRUE(reader.ReadStatistics("2026-01-01T00:00:00Z"));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST_F(HistoryStore, ReaderOfAMissingOrEmptyFileSeesNoGamesAndMakesNothing) {
+    CHistoryStore missing(file, HistoryAccess::Read);
+    EXPECT_EQ(missing.GameCount(), 0);
+    EXPECT_EQ(missing.State(), HistoryState::Empty);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    WriteBytes(file, "");
+    HeldTransaction held(file, "BEGIN; SELECT count(*) FROM sqlite_schema");
+    ASSERT_TRUE(held.Held());
+    CHistoryStore empty(file, HistoryAccess::Read);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(empty.GamesCsv(), std::string(kGamesCsvColumns) + "\r\n");
+    EXPECT_EQ(empty.GameCount(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{kHistoryFileName});
+}
+
+// The first open meets a read of another program on the file it has just made: it gives up
+// within the busy timeout, and the empty file it leaves is a new file to the next open.
+TEST_F(HistoryStore, FirstOpenHeldUpGivesUpInTimeAndItsEmptyFileIsNew) {
+    WriteBytes(file, "");
+    HeldTransaction held(file, "BEGIN; SELECT count(*) FROM sqlite_schema");
+    ASSERT_TRUE(held.Held());
+    {
+        CHistoryStore store(file);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(store.Store(MakeGame("2026-12-22T00:00:00Z", 5, 0, 3.0f)));
+        EXPECT_EQ(store.State(), HistoryState::Busy);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    }
+    held.Release();
+    CHistoryStore reader(file, HistoryAccess::Read);
+    EXPECT_EQ(reader.Open(), HistoryState::Empty);
+    CHistoryStore store(file);
+    EXPECT_TRUE(store.Store(MakeGame("2026-12-22T00:01:00Z", 5, 0, 3.0f)));
+    EXPECT_EQ(reader.GameCount(), 1);
+}
+
+// Pages overwritten after the schema's: the file opens, and only a read meets the damage.
+TEST_F(HistoryStore, DamageFoundByAReadStopsTheStore) {
+    {
+        CHistoryStore store(file);
+        for (int game = 0; game < 20; ++game) {
+            ASSERT_TRUE(store.Store(MakeGame("2026-12-22T00:00:00Z", 5, 0, 3.0f, 50)));
+        }
+    }
+    std::string bytes = ReadBytes(file);
+    constexpr std::size_t kPage = 4096;
+    ASSERT_GT(bytes.size(), 4 * kPage);
+    std::fill(bytes.begin() + kPage, bytes.end(), '\x5a');
+    WriteBytes(file, bytes);
+    CHistoryStore store(file);
+    ASSERT_EQ(store.Open(), HistoryState::Ready);
+    EXPECT_FALSE(store.ReadStatistics("2026-01-01T00:00:00Z"));
+    EXPECT_EQ(store.State(), HistoryState::Damaged);
+    EXPECT_FALSE(store.Store(MakeGame("2026-12-22T00:01:00Z", 5, 0, 3.0f)));
+    EXPECT_EQ(ReadBytes(file), bytes);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the .deb with cpack, checks its control fields and files with dpkg-deb, runs lintian on
 # it, then unpacks it with dpkg -x and starts the unpacked program under Xvfb on a fresh data
-# folder: the folder gets the sample questions and a game starts on them.
+# folder: the folder gets the sample questions and a game starts on them. A game played to its
+# end then writes the folder's history, and every library loaded by then is in Depends.
 # Usage: package_test.sh <build folder> <version> <screen_probe binary>
 set -euo pipefail
 build=$(realpath "$1")
@@ -27,9 +28,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ -n $(field Maintainer) ]] || fail "no maintainer"
 [[ $(field Recommends) == *qt6-translations-l10n* ]] || fail "Qt's translations not recommended"
 depends=$(field Depends)
-# The fonts by name, and the libraries as shlibdeps found them.
+# The fonts by name, and the libraries as shlibdeps found them or as they are loaded late.
 for package in fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2 libqt6widgets6 \
-    libpulse0 libc6; do
+    libqt6charts6 libpulse0 libsqlite3-0 libc6; do
     [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
 
@@ -73,4 +74,60 @@ press_space
 wait_for_screen "a question of the sample" "$work/question.png" \
     "1ec81e:50,0,800,45:100" "14c81e:50,50,800,95:100"
 [[ -z $(ls -A "$work/cwd") ]] || fail "the program wrote to its current folder: $(ls -A "$work/cwd")"
+stop_game
+
+# SQLite is loaded when first needed, so the program does not name it.
+readelf -d "$root/usr/games/wendrake" >"$work/dynamic"
+grep -q NEEDED "$work/dynamic" || fail "readelf shows no needed library"
+! grep -q 'NEEDED.*libsqlite3' "$work/dynamic" || fail "the program links SQLite at start-up"
+
+# The installed packages that the given ones bring in, themselves included.
+closure() {
+    local -A seen=()
+    local queue=("$@") package needs
+    while ((${#queue[@]})); do
+        package=${queue[0]}
+        queue=("${queue[@]:1}")
+        [[ -z ${seen[$package]+set} ]] || continue
+        seen[$package]=1
+        needs=$(dpkg-query -W -f='${Depends}, ${Pre-Depends}' "$package" 2>/dev/null) || continue
+        for package in $(tr ',|' '\n\n' <<<"$needs" | sed 's/(.*)//; s/:any//; s/ //g'); do
+            queue+=("$package")
+        done
+    done
+    printf '%s\n' "${!seen[@]}"
+}
+
+# A game played to its end in the unpacked program: its history is written in the data folder.
+# With the statistics window open too, every library of Qt, SQLite and PulseAudio the program
+# has loaded, late ones too, comes with a package that the Depends brings in. (What Xlib or
+# Mesa load for themselves is their packages' business.)
+printf 'データ\r\ndeta\r\n' | iconv -f UTF-8 -t CP932 >"$data/q.txt"
+printf '[QUESTION]\r\nMAX_Q=1\r\n' >"$data/info.ini"
+(cd "$work/cwd" && QT_QPA_PLATFORM=xcb exec "$root/usr/games/wendrake" --data-dir "$data" \
+    >"$work/game.out" 2>"$work/game.err") &
+child_pid=$!
+wait_until "the game window" find_window
+xdotool windowfocus "$window"
+wait_until "the focus on the game" has_focus
+press_space
+wait_for_screen "the question of the data folder" "$work/played.png" "1ec81e:50,0,800,45:100"
+type_text deta enter
+wait_until "the game in the data folder's history" history_holds "$data" deta
+xdotool key --delay 100 alt+k s
+find_statistics() { xdotool search --onlyvisible --name '^統計$' >/dev/null 2>&1; }
+wait_until "the statistics window" find_statistics
+mapfile -t libraries < <(awk '$6 ~ /\/lib(Qt6|sqlite3|pulse)[^/]*\.so/ {print $6}' \
+    "/proc/$child_pid/maps" | sort -u)
+grep -q libsqlite3 <<<"${libraries[*]}" || fail "SQLite is not loaded after a game"
+mapfile -t brought < <(closure $(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/|.*//; s/ //g'))
+for library in "${libraries[@]}"; do
+    [[ $library == "$root"/* ]] && continue
+    owner=$(dpkg -S "$library" 2>/dev/null || dpkg -S "${library#/usr}" 2>/dev/null) ||
+        fail "no package holds $library"
+    owner=${owner%%:*}
+    printf '%s\n' "${brought[@]}" | grep -qxF "$owner" ||
+        fail "$library of $owner is loaded, but Depends does not bring it in: $depends"
+done
+stop_game
 echo "package: ok"

@@ -8,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <string>
 #include <thread>
@@ -19,6 +21,7 @@
 #include "engine/history/history_recorder.h"
 #include "engine/history/history_schema.h"
 #include "engine/history/history_store.h"
+#include "engine/history/history_writer.h"
 #include "engine/settings.h"
 #include "tests/reliability/support/child_process.h"
 #include "tests/reliability/support/game_player.h"
@@ -59,7 +62,8 @@ TEST_F(HistoryProcesses, TwoWritersAtOnceLoseNothing) {
     for (auto& writer : writers) {
         int stored = 0;
         while (const auto line = writer->ReadLine(std::chrono::seconds(120))) {
-            EXPECT_EQ(*line, "stored");
+            // A game the other writer kept waiting is tried again, never dropped.
+            EXPECT_NE(*line, "failed");
             stored += *line == "stored" ? 1 : 0;
         }
         EXPECT_EQ(stored, kGamesEach);
@@ -96,10 +100,10 @@ TEST_F(HistoryProcesses, KilledWriterKeepsEveryStoredGame) {
         const int status = writer.Wait(std::chrono::seconds(30));
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
         storedSoFar += stored;
-        // The game being stored at the kill may have committed without saying so.
+        // The one game being stored at the kill may have committed without saying so.
         const int rows = std::stoi(Count().at(0));
         ASSERT_GE(rows, storedSoFar);
-        ASSERT_LE(rows, storedSoFar + kill);
+        ASSERT_LE(rows, storedSoFar + 1);
         storedSoFar = rows;
         ASSERT_EQ(QueryRows(file, "PRAGMA integrity_check"), Rows{"ok"});
     }
@@ -109,14 +113,20 @@ TEST_F(HistoryProcesses, KilledWriterKeepsEveryStoredGame) {
 
 // Two ranked games played right with a history that takes none of them: both show their
 // results and ranking, and no message of the game's own appears.
-void ExpectGamesUnaffected(const std::filesystem::path& folder, CHistoryStore& store) {
-    CHistoryRecorder recorder(store);
-    std::vector<bool> answers;
-    recorder.SetStoredHandler([&answers](bool stored) { answers.push_back(stored); });
+void ExpectGamesUnaffected(const std::filesystem::path& folder) {
+    std::mutex mutex;
+    std::vector<HistoryState> reports;
+    CHistoryWriter writer(folder / kHistoryFileName, [&](const HistoryReport& report) {
+        const std::lock_guard lock(mutex);
+        reports.push_back(report.state);
+    });
+    CHistoryRecorder recorder(writer);
     GamePlayer player(folder, &recorder);
     ASSERT_TRUE(player.PlayGame());
     ASSERT_TRUE(player.PlayGame());
-    EXPECT_EQ(answers, (std::vector<bool>{false, false}));
+    writer.Finish(std::chrono::milliseconds(600));
+    EXPECT_FALSE(reports.empty());
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), HistoryState::Ready), 0);
     ASSERT_EQ(player.frontEnd.results.size(), 2u);
     ASSERT_EQ(player.frontEnd.rankings.size(), 2u);
     EXPECT_EQ(player.frontEnd.messageBoxes, 0);
@@ -141,8 +151,7 @@ TEST_P(UnwritableHistory, GameResultsAndRankingGoOn) {
     const bool regular = std::filesystem::is_regular_file(file);
     const std::string before = regular ? ReadBytes(file) : "";
     WriteBytes(folder / "info.ini", "");
-    CHistoryStore store(file);
-    ExpectGamesUnaffected(folder.Path(), store);
+    ExpectGamesUnaffected(folder.Path());
     if (regular) {
         EXPECT_EQ(ReadBytes(file), before);
     }
@@ -184,8 +193,7 @@ TEST_P(RefusedHistory, GameGoesOnAndStoredGamesStay) {
         if (!GetParam().apply(folder.Path())) {
             ::_exit(3);
         }
-        CHistoryStore store(file);
-        ExpectGamesUnaffected(folder.Path(), store);
+        ExpectGamesUnaffected(folder.Path());
         ::_exit(testing::Test::HasFailure() ? 1 : 0);
     }
     int status = 0;

@@ -11,12 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "dialogs/statistics/history_state_text.h"
 #include "dialogs/statistics/keyboard_heat_map.h"
 #include "dialogs/statistics/keyboard_layout.h"
 #include "dialogs/statistics/statistics_wnd.h"
 #include "dialogs/statistics/trend_chart.h"
 #include "engine/history/history_schema.h"
+#include "tests/support/held_transaction.h"
 #include "tests/support/history_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -136,6 +140,93 @@ TEST_F(StatisticsWindow, HistoryOfAnotherProgramIsNotRead) {
     ASSERT_TRUE(RunSql(folder / kHistoryFileName, "CREATE TABLE notes (text);"));
     const auto window = Open();
     EXPECT_EQ(window->Message(), HistoryUnreadableText(HistoryState::Foreign));
+}
+
+const QString kNothingRecorded =
+    QStringLiteral("まだ記録がありません。ゲームを終えると、ここに記録が表示されます。");
+
+TEST_F(StatisticsWindow, EmptyHistorySaysSoInPlaceOfTheChart) {
+    CHistoryStore reader(folder / kHistoryFileName, HistoryAccess::Read);
+    const auto window = std::make_unique<CStatisticsWnd>(reader, nullptr, [] { return kNow; });
+    EXPECT_TRUE(window->Message().isEmpty());
+    EXPECT_EQ(window->ChartText(), kNothingRecorded);
+    // An older game outside the chart's thirty days still makes the history not empty.
+    ASSERT_TRUE(store.Store(MakeGame("2026-01-01T00:00:00Z", 60, 0, 30.0f)));
+    window->Refresh();
+    EXPECT_TRUE(window->ChartText().isEmpty());
+}
+
+TEST_F(StatisticsWindow, FitsAScreen768PixelsTall) {
+    for (int game = 0; game < 10; ++game) {
+        FinishedGame played = MakeGame("2026-12-22T11:00:00Z", 60, 10, 30.0f);
+        played.keys.Miss('a', 's');
+        ASSERT_TRUE(store.Store(played));
+    }
+    const auto window = Open();
+    window->show();
+    QApplication::processEvents();
+    // Room left for the title bar and a desktop panel.
+    EXPECT_LE(window->height(), 700);
+    EXPECT_LE(window->minimumSizeHint().height(), 700);
+    EXPECT_LE(window->width(), 1366);
+}
+
+// Another program in the middle of a transaction: the window opens on what was last committed
+// or says the file is busy, well within a second.
+struct HeldFile {
+    const char* name;
+    bool emptyFile;
+    const char* begin;
+    QString chartText;
+};
+
+void PrintTo(const HeldFile& held, std::ostream* out) {
+    *out << held.name;
+}
+
+class HeldStatistics : public StatisticsWindow, public testing::WithParamInterface<HeldFile> {};
+
+TEST_P(HeldStatistics, WindowOpensWithinASecond) {
+    if (GetParam().emptyFile) {
+        WriteBytes(folder / kHistoryFileName, "");
+    } else {
+        ASSERT_TRUE(store.Store(MakeGame("2026-12-22T11:00:00Z", 60, 0, 30.0f)));
+    }
+    HeldTransaction held(folder / kHistoryFileName, GetParam().begin);
+    ASSERT_TRUE(held.Held());
+    CHistoryStore reader(folder / kHistoryFileName, HistoryAccess::Read);
+    const auto start = std::chrono::steady_clock::now();
+    const auto window = std::make_unique<CStatisticsWnd>(reader, nullptr, [] { return kNow; });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    const bool busy = window->Message() == HistoryUnreadableText(HistoryState::Busy);
+    EXPECT_TRUE(busy || window->Message().isEmpty()) << window->Message().toStdString();
+    if (!busy) {
+        EXPECT_EQ(window->ChartText(), GetParam().chartText);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Holders, HeldStatistics,
+    testing::Values(HeldFile{"WriteLock", false, "BEGIN IMMEDIATE; DELETE FROM games", QString()},
+                    HeldFile{"ReadOfAnEmptyFile", true, "BEGIN; SELECT count(*) FROM sqlite_schema",
+                             kNothingRecorded}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StatisticsWindow, DamageFoundByAReadIsShown) {
+    {
+        // Closed, so that every page is in the file itself.
+        CHistoryStore writer(folder / kHistoryFileName);
+        for (int game = 0; game < 20; ++game) {
+            ASSERT_TRUE(writer.Store(MakeGame("2026-12-22T11:00:00Z", 60, 0, 30.0f, 50)));
+        }
+    }
+    std::string bytes = ReadBytes(folder / kHistoryFileName);
+    ASSERT_GT(bytes.size(), 4u * 4096u);
+    std::fill(bytes.begin() + 4096, bytes.end(), '\x5a');
+    WriteBytes(folder / kHistoryFileName, bytes);
+    CHistoryStore reader(folder / kHistoryFileName, HistoryAccess::Read);
+    const auto window = std::make_unique<CStatisticsWnd>(reader, nullptr, [] { return kNow; });
+    EXPECT_EQ(window->Message(), HistoryUnreadableText(HistoryState::Damaged));
 }
 
 struct KeyHistoryFigure {

@@ -10,4 +10,7 @@ std::string RecordingSink::GameStartTime() {
 void RecordingSink::OnGameFinished(const FinishedGame& finished) {
     games.push_back(finished);
     playingAtHandOver.push_back(game != nullptr && game->Record().m_bPlaying != 0);
+    if (calls != nullptr) {
+        calls->push_back("OnGameFinished");
+    }
 }

@@ -15,6 +15,8 @@ class RecordingSink : public IFinishedGameSink {
     const CTypingGame* game = nullptr;
     std::vector<FinishedGame> games;
     std::vector<bool> playingAtHandOver;
+    // Set to note each hand-over among the front end's calls.
+    std::vector<std::string>* calls = nullptr;
     int starts = 0;
 
     std::string GameStartTime() override;

@@ -12,7 +12,8 @@
 //                                 and what the player was told about storing the ranking
 //   history <folder> <count>      games played right and stored in the folder's history
 //                                 (0: forever); waits for its standard input to close first,
-//                                 then prints "stored" or "failed" after each game
+//                                 then prints "stored", "retry" or "failed" after each try of
+//                                 the history's writer
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -149,19 +150,19 @@ int History(const std::filesystem::path& folder, long count) {
     char ignored;
     while (::read(STDIN_FILENO, &ignored, 1) > 0) {
     }
-    CHistoryStore store(folder / kHistoryFileName);
-    CHistoryRecorder recorder(store);
-    recorder.SetStoredHandler([](bool stored) {
-        std::printf("%s\n", stored ? "stored" : "failed");
+    CHistoryWriter writer(folder / kHistoryFileName, [](const HistoryReport& report) {
+        const bool stored = report.state == HistoryState::Ready;
+        std::printf("%s\n", stored ? "stored" : IsWorthRetrying(report.state) ? "retry" : "failed");
         std::fflush(stdout);
     });
+    CHistoryRecorder recorder(writer);
     GamePlayer player(folder, &recorder);
     for (long played = 0; count == 0 || played < count; ++played) {
         if (!player.PlayGame()) {
             return 1;
         }
     }
-    return 0;
+    return writer.Finish(std::chrono::seconds(60)) == 0 ? 0 : 2;
 }
 
 }  // namespace
