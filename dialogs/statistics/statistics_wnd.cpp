@@ -38,6 +38,22 @@ QTreeWidget* MakeList(const QString& name, const QStringList& headers) {
     return list;
 }
 
+// A row of checkable buttons, one of a group each, with the chosen one checked.
+template <typename Choice, std::size_t N>
+QHBoxLayout* ButtonRow(QButtonGroup& group, const std::pair<const char*, Choice> (&buttons)[N],
+                       Choice chosen) {
+    auto* row = new QHBoxLayout;
+    for (const auto& [text, choice] : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(text));
+        button->setCheckable(true);
+        button->setChecked(choice == chosen);
+        group.addButton(button, static_cast<int>(choice));
+        row->addWidget(button);
+    }
+    row->addStretch();
+    return row;
+}
+
 QWidget* Titled(const QString& title, QWidget* content) {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
@@ -124,17 +140,9 @@ CStatisticsWnd::CStatisticsWnd(CHistoryStore& store, QWidget* parent, Clock cloc
 
 QWidget* CStatisticsWnd::MakeStatisticsPage() {
     auto* page = new QWidget;
-    auto* ranges = new QHBoxLayout;
     const std::pair<const char*, TrendRange> kRanges[] = {
         {"7 日間", TrendRange::Week}, {"30 日間", TrendRange::Month}, {"すべて", TrendRange::All}};
-    for (const auto& [text, range] : kRanges) {
-        auto* button = new QPushButton(QString::fromUtf8(text));
-        button->setCheckable(true);
-        button->setChecked(range == m_range);
-        m_pRanges->addButton(button, static_cast<int>(range));
-        ranges->addWidget(button);
-    }
-    ranges->addStretch();
+    QHBoxLayout* ranges = ButtonRow(*m_pRanges, kRanges, m_range);
     connect(m_pRanges, &QButtonGroup::idClicked, this,
             [this](int id) { SetRange(static_cast<TrendRange>(id)); });
     m_pChart->setMinimumHeight(260);
@@ -145,17 +153,9 @@ QWidget* CStatisticsWnd::MakeStatisticsPage() {
     m_pChartArea->addWidget(m_pChart);
     m_pChartArea->addWidget(m_pEmpty);
 
-    auto* kinds = new QHBoxLayout;
     const std::pair<const char*, HistoryKeys> kKinds[] = {{"ローマ字", HistoryKeys::Characters},
                                                           {"かな", HistoryKeys::Kana}};
-    for (const auto& [text, kind] : kKinds) {
-        auto* button = new QPushButton(QString::fromUtf8(text));
-        button->setCheckable(true);
-        button->setChecked(kind == m_keyKind);
-        m_pKeyKinds->addButton(button, static_cast<int>(kind));
-        kinds->addWidget(button);
-    }
-    kinds->addStretch();
+    QHBoxLayout* kinds = ButtonRow(*m_pKeyKinds, kKinds, m_keyKind);
     connect(m_pKeyKinds, &QButtonGroup::idClicked, this,
             [this](int id) { SetKeyKind(static_cast<HistoryKeys>(id)); });
 

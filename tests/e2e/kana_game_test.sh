@@ -63,10 +63,6 @@ press_space
 play_questions 3 5
 wait_until "the kana game stored" test -e "$game_dir/history.sqlite3"
 
-find_statistics() {
-    statistics=$(xdotool search --onlyvisible --name '^統計$' 2>/dev/null | head -n 1)
-    [[ -n $statistics ]]
-}
 # Five misses of one keystroke give its key the deepest shade; no romaji game was played, so
 # only the kana keyboard has a shaded key.
 kana_key_shaded() {

@@ -34,6 +34,12 @@ find_window() {
     [[ -n $window ]]
 }
 
+# The statistics window, once shown, in $statistics.
+find_statistics() {
+    statistics=$(xdotool search --onlyvisible --name '^統計$' 2>/dev/null | head -n 1)
+    [[ -n $statistics ]]
+}
+
 stop_game() {
     kill "$child_pid" 2>/dev/null || true
     wait "$child_pid" 2>/dev/null || true

@@ -10,23 +10,16 @@
 
 #include "engine/kana/kana_judge.h"
 #include "engine/kana/kana_line.h"
-#include "engine/romaji/kana_spellings.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/fuzz/table_spellings.h"
 
 namespace {
 
 std::vector<std::string> Tokens() {
     std::vector<std::string> tokens = {"n", "kk", "-",     " ", ", ", ".", "/",        "[",   "]",
                                        "?", "!",  "Tokyo", "3", ":",  "'", "\x82\xa0", "wyi", "vu"};
-    for (const KanaSpellings& row : KanaSpellingTable()) {
-        std::string_view list = row.spellings;
-        while (!list.empty()) {
-            const std::size_t space = list.find(' ');
-            tokens.emplace_back(list.substr(0, space));
-            list = space == std::string_view::npos ? std::string_view() : list.substr(space + 1);
-        }
-    }
+    AppendTableSpellings(tokens);
     return tokens;
 }
 

@@ -9,6 +9,7 @@
 #include "dialogs/statistics/statistics_wnd.h"
 #include "engine/history/history_schema.h"
 #include "engine/kana/kana_keys.h"
+#include "tests/statistics/keyboard_keys.h"
 #include "tests/support/history_files.h"
 #include "tests/support/temp_folder.h"
 
@@ -19,17 +20,6 @@ constexpr std::time_t kNow = 1797940800;
 
 unsigned char Stroke(std::uint32_t virtualKey, bool shift = false) {
     return static_cast<unsigned char>(KanaKeystroke(virtualKey, shift));
-}
-
-int KeyIndex(const char* label) {
-    const auto keys = JisKeyboard();
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (std::string_view(keys[i].label) == label) {
-            return static_cast<int>(i);
-        }
-    }
-    ADD_FAILURE() << "no key " << label;
-    return 0;
 }
 
 class KanaStatistics : public testing::Test {
