@@ -74,6 +74,13 @@ TEST_F(KanaHistory, StatisticsOfEachKindLeaveTheOtherOut) {
     EXPECT_EQ(kana->confusions[0].count, 6);
 }
 
+TEST_F(KanaHistory, CsvCarriesTheMode) {
+    const auto csv = store.GamesCsv();
+    ASSERT_TRUE(csv);
+    EXPECT_NE(csv->find(",romaji,0\r\n"), std::string::npos) << *csv;
+    EXPECT_NE(csv->find(",kana,0\r\n"), std::string::npos) << *csv;
+}
+
 TEST_F(KanaHistory, WeakKeysOfEachKind) {
     EXPECT_EQ(store.WeakKeys("2026-12-01T00:00:00Z"), "") << "no character is weak";
     EXPECT_EQ(store.WeakKeys("2026-12-01T00:00:00Z", HistoryKeys::Kana),
