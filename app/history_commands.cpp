@@ -10,6 +10,7 @@
 #include "engine/atomic_file.h"
 #include "engine/history/history_schema.h"
 #include "engine/history/utc_time.h"
+#include "engine/judging_options.h"
 #include "platform/message_box.h"
 #include "res/resource.h"
 #include "view/wendrake_view.h"
@@ -40,7 +41,8 @@ CHistoryCommands::CHistoryCommands(QWidget& frame, const GamePaths& paths)
                }),
       m_recorder(m_writer),
       m_statisticsModule(StatisticsModuleFiles(QCoreApplication::applicationDirPath())),
-      m_chooseFile(ChooseCsvFile) {}
+      m_chooseFile(ChooseCsvFile),
+      m_settings(paths.settings) {}
 
 CHistoryCommands::~CHistoryCommands() {
     delete m_pStatistics;
@@ -84,7 +86,10 @@ bool CHistoryCommands::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
 
 void CHistoryCommands::OnHistoryStatistics() {
     if (!m_pStatistics) {
-        m_pStatistics = m_statisticsModule.NewWindow(m_reader, &m_frame);
+        // A kana typist's window opens on the keys of kana games.
+        m_pStatistics = m_statisticsModule.NewWindow(
+            m_reader, &m_frame,
+            ReadJudgingOptions(m_settings).bKana ? HistoryKeys::Kana : HistoryKeys::Characters);
         if (!m_pStatistics) {
             AfxMessageBox(m_statisticsModule.ErrorText(), MB_ICONWARNING);
             return;
@@ -118,7 +123,11 @@ void CHistoryCommands::OnHistoryPractice() {
                       MB_ICONINFORMATION);
         return;
     }
-    const auto weakKeys = m_reader.WeakKeys(IsoUtcDaysBefore(std::time(nullptr), kRecentDays));
+    // Kana input practises the keystrokes kana games missed, which the practice game weighs.
+    const HistoryKeys kind =
+        ReadJudgingOptions(m_settings).bKana ? HistoryKeys::Kana : HistoryKeys::Characters;
+    const auto weakKeys =
+        m_reader.WeakKeys(IsoUtcDaysBefore(std::time(nullptr), kRecentDays), kind);
     if (weakKeys && m_pView != nullptr) {
         m_pView->OnPracticeStart(*weakKeys);
     }

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <filesystem>
 #include <functional>
 
 #include "app/statistics_module.h"
@@ -72,6 +73,8 @@ class CHistoryCommands : public CCmdTarget {
     CStatisticsModule m_statisticsModule;
     QPointer<QWidget> m_pStatistics;
     FileChooser m_chooseFile;
+    // Where the judging options are read, for the kind of keys to show and to practise.
+    std::filesystem::path m_settings;
     // The player hears of each change of the writer's state once, not after every game.
     HistoryState m_told = HistoryState::Ready;
     bool m_bNoticeDue = false;

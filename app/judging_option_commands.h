@@ -1,6 +1,6 @@
-// The two checkable judging options of the settings menu. Each item shows the state stored in
-// the profile when the menu opens and stores the other state when chosen; a running game keeps
-// the judging it started with.
+// The checkable judging options of the settings menu: the two judging options and kana input.
+// Each item shows the state stored in the profile when the menu opens and stores the other state
+// when chosen; a running game keeps the judging it started with.
 #pragma once
 
 #include <filesystem>
@@ -11,7 +11,8 @@ class CJudgingOptionCommands : public CCmdTarget {
   public:
     explicit CJudgingOptionCommands(std::filesystem::path settings);
 
-    // ID_SETTING_ROMAJI and ID_SETTING_LAYOUT and their update handlers.
+    // ID_SETTING_ROMAJI, ID_SETTING_LAYOUT and ID_SETTING_KANA and their update handlers; the
+    // first two are disabled while kana input is on.
     bool OnCmdMsg(unsigned id, CCmdUI* pCmdUI) override;
 
   private:

@@ -141,6 +141,7 @@ void CMainFrame::CreateMenu() {
         ->setCheckable(true);
     AddItem(setting, QStringLiteral("キーボードの配列どおりに入力する(&L)"), ID_SETTING_LAYOUT)
         ->setCheckable(true);
+    AddItem(setting, QStringLiteral("かな入力で練習する(&K)"), ID_SETTING_KANA)->setCheckable(true);
     AddItem(setting, QStringLiteral("キーボードを表示する(&B)"), ID_SETTING_KEYBOARD)
         ->setCheckable(true);
     AddItem(setting, QStringLiteral("文章から問題を作る(&T)..."), ID_SETTING_TEXT_IMPORT);

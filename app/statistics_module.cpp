@@ -11,11 +11,11 @@ const QString kModuleName = QStringLiteral("wendrake_statistics.so");
 
 CStatisticsModule::CStatisticsModule(QStringList files) : m_files(std::move(files)) {}
 
-QWidget* CStatisticsModule::NewWindow(CHistoryStore& store, QWidget* parent) {
+QWidget* CStatisticsModule::NewWindow(CHistoryStore& store, QWidget* parent, HistoryKeys kind) {
     if (m_pEntry == nullptr && !Load()) {
         return nullptr;
     }
-    return m_pEntry->newWindow(store, parent);
+    return m_pEntry->newWindow(store, kind, parent);
 }
 
 void CStatisticsModule::Refresh(QWidget& window) const {

@@ -13,7 +13,8 @@ class CStatisticsModule {
     explicit CStatisticsModule(QStringList files);
 
     // A new window on the store, or null when the module cannot be loaded (ErrorText says why).
-    QWidget* NewWindow(CHistoryStore& store, QWidget* parent);
+    QWidget* NewWindow(CHistoryStore& store, QWidget* parent,
+                       HistoryKeys kind = HistoryKeys::Characters);
     // For a window that NewWindow made.
     void Refresh(QWidget& window) const;
     QString ErrorText() const { return m_strError; }

@@ -13,7 +13,8 @@ class IAnswerJudge {
     // the question, so a judge may read it in place.
     virtual void Begin(std::string_view answer) = 0;
     // Judges one more character after those typed: true for a hit, which is kept as typed;
-    // a miss changes nothing.
+    // a miss changes nothing. The kana judge is handed keystrokes (engine/kana/kana_keys.h)
+    // in place of characters, and its Due() names one.
     virtual bool Type(char c) = 0;
     // Whether the typed text is a whole spelling of the answer line, so that Enter completes it.
     virtual bool IsComplete() const = 0;

@@ -14,6 +14,8 @@
 // The character that stands for Enter among the due characters: every answer ends with it.
 inline constexpr unsigned char kEnterCharacter = '\n';
 inline constexpr char kStrictMode[] = "strict";
+// Its key counts are by kana keystroke (engine/kana/kana_keys.h) in place of characters.
+inline constexpr char kKanaMode[] = "kana";
 
 // Per character of the question file's code page, counted without allocating: the tables are
 // fixed. A typed character always comes from the key tables, so it is ASCII.

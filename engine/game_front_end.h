@@ -16,11 +16,13 @@ class IGameFrontEnd {
 
     // Runs the transition bar, then clears the view to black.
     virtual void DrawTransition() = 0;
-    // Draws the pair at the record's m_nIndex and puts it in the caption.
+    // Draws the pair at the record's m_nIndex and puts it in the caption. In a kana game the
+    // answer line shown is the kana line of the game's KanaJudge().
     virtual void DrawQuestion() = 0;
     // Draws the clock line from the record's m_fTime and m_nRemain.
     virtual void DrawClock() = 0;
-    // The text typed so far, in the miss colour when miss is set.
+    // The text typed so far, in the miss colour when miss is set; in a kana game the kana, in
+    // UTF-8.
     virtual void DrawTyped(const std::string& typed, bool miss) = 0;
     // Replaces the answer line on screen with the spelling the player is typing; called after
     // each hit when alternative spellings are judged, never in strict judging.

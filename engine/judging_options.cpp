@@ -17,11 +17,12 @@ bool WriteOption(const std::filesystem::path& settings, const char* key, bool on
 }  // namespace
 
 JudgingOptions ReadJudgingOptions(const std::filesystem::path& settings) {
-    // One read for both, since a game start reads them.
+    // One read for all, since a game start reads them.
     const ProfileText profile = ReadPrivateProfile(settings);
     JudgingOptions options;
     options.mode = IsOn(profile, "ROMAJI") ? JudgingMode::Romaji : JudgingMode::Strict;
     options.bLayout = IsOn(profile, "LAYOUT");
+    options.bKana = IsOn(profile, "KANA");
     return options;
 }
 
@@ -39,4 +40,15 @@ bool ReadKeyboardOption(const std::filesystem::path& settings) {
 
 bool WriteKeyboardOption(const std::filesystem::path& settings, bool on) {
     return WriteOption(settings, "KEYBOARD", on);
+}
+
+bool WriteKanaOption(const std::filesystem::path& settings, bool on) {
+    return WriteOption(settings, "KANA", on);
+}
+
+JudgingOptions GameJudging(const JudgingOptions& stored) {
+    if (!stored.bKana) {
+        return stored;
+    }
+    return {JudgingMode::Kana, false, true};
 }

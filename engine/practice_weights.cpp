@@ -1,17 +1,21 @@
 #include "engine/practice_weights.h"
 
+std::uint32_t PairWeight(std::string_view answer, std::string_view weakKeys) {
+    std::uint32_t weight = kPlainPairWeight;
+    for (char key : weakKeys) {
+        if (answer.find(key) != std::string_view::npos) {
+            weight += kWeakKeyWeight;
+        }
+    }
+    return weight;
+}
+
 std::vector<std::uint32_t> PracticeWeights(const std::vector<std::string>& lines,
                                            std::string_view weakKeys) {
     std::vector<std::uint32_t> weights;
     weights.reserve(lines.size() / 2);
     for (std::size_t answer = 1; answer < lines.size(); answer += 2) {
-        std::uint32_t weight = kPlainPairWeight;
-        for (char key : weakKeys) {
-            if (lines[answer].find(key) != std::string::npos) {
-                weight += kWeakKeyWeight;
-            }
-        }
-        weights.push_back(weight);
+        weights.push_back(PairWeight(lines[answer], weakKeys));
     }
     return weights;
 }

@@ -12,6 +12,9 @@
 inline constexpr std::uint32_t kPlainPairWeight = 1;
 inline constexpr std::uint32_t kWeakKeyWeight = 3;
 
+// The weight of a pair by the keys of its answer.
+std::uint32_t PairWeight(std::string_view answer, std::string_view weakKeys);
+
 // One weight per complete pair of lines (question, answer), in file order.
 std::vector<std::uint32_t> PracticeWeights(const std::vector<std::string>& lines,
                                            std::string_view weakKeys);

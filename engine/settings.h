@@ -16,6 +16,8 @@ inline constexpr std::array<std::int32_t, 5> kDefaultScores = {10000, 8000, 7000
 // player choosing longer spellings types more keys for the same line.
 inline constexpr std::string_view kScoreSection = "SCORE";
 inline constexpr std::string_view kRomajiScoreSection = "ROMAJI_SCORE";
+// Kana input types a line in other keystrokes than romaji, so its games are ranked apart too.
+inline constexpr std::string_view kKanaScoreSection = "KANA_SCORE";
 
 // MAX_Q as stored, 20 when missing.
 std::int32_t ReadMaxQ(const std::filesystem::path& settings);

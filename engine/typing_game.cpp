@@ -4,6 +4,8 @@
 #include <numeric>
 #include <utility>
 
+#include "engine/kana/kana_judge.h"
+#include "engine/kana/kana_line.h"
 #include "engine/key_tables.h"
 #include "engine/lessons/lesson_option.h"
 #include "engine/message_box_style.h"
@@ -27,7 +29,32 @@ constexpr std::size_t kReservedQuestions = 1000;
 
 // The judging mode as the history names it.
 const char* ModeName(JudgingMode mode) {
-    return mode == JudgingMode::Romaji ? "romaji" : kStrictMode;
+    switch (mode) {
+        case JudgingMode::Romaji:
+            return "romaji";
+        case JudgingMode::Kana:
+            return kKanaMode;
+        default:
+            return kStrictMode;
+    }
+}
+
+std::string_view ScoreSection(JudgingMode mode) {
+    switch (mode) {
+        case JudgingMode::Romaji:
+            return kRomajiScoreSection;
+        case JudgingMode::Kana:
+            return kKanaScoreSection;
+        default:
+            return kScoreSection;
+    }
+}
+
+// In a kana game the weak keys are keystrokes: a pair weighs by those of its kana line, and one
+// without a kana line is never drawn.
+std::uint32_t KanaPairWeight(std::string_view answer, std::string_view weakKeys) {
+    const std::optional<std::string> keystrokes = ReadKanaKeystrokes(answer);
+    return keystrokes ? PairWeight(*keystrokes, weakKeys) : 0;
 }
 
 const std::string& EmptyLine() {
@@ -73,6 +100,7 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
     // A practice game works on the weak keys of the question file, whatever the lesson.
     const std::string lesson = practice ? std::string() : ReadCurrentLesson(m_paths.settings);
     QuestionLoad load;
+    const JudgingOptions options = GameJudging(ReadJudgingOptions(m_paths.settings));
     std::vector<std::int32_t> typeable;
     if (!lesson.empty()) {
         LoadLesson(lesson, load, typeable);
@@ -94,8 +122,17 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
         m_frontEnd.ShowMessageBox("問題ファイル読み込み失敗", MB_ICONWARNING);
         return;
     }
-    m_options = ReadJudgingOptions(m_paths.settings);
-    if (m_options.mode == JudgingMode::Romaji) {
+    if (options.mode == JudgingMode::Kana && !FindKanaPair(load.lines, typeable)) {
+        m_frontEnd.ShowMessageBox("かな入力で出題できる問題がありません。", MB_ICONWARNING);
+        return;
+    }
+    m_options = options;
+    m_pKanaJudge = nullptr;
+    if (m_options.mode == JudgingMode::Kana) {
+        auto kana = std::make_unique<CKanaJudge>();
+        m_pKanaJudge = kana.get();
+        m_pJudge = std::move(kana);
+    } else if (m_options.mode == JudgingMode::Romaji) {
         m_pJudge = std::make_unique<CRomajiJudge>();
     } else {
         m_pJudge = std::make_unique<CStrictJudge>();
@@ -111,6 +148,12 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
     if (m_bLesson) {
         m_record.m_nMaxQ = m_lesson.File().Questions();
         m_record.m_nRemain = m_record.m_nMaxQ;
+        // A lesson asks its pairs in its own order, so a kana game keeps from the start only
+        // those the kana judge can ask.
+        if (m_pKanaJudge != nullptr) {
+            m_kanaPairs.Reset(m_lesson.File().typeablePairs.size());
+            m_kanaPairs.DropRefused(m_lesson.File().typeablePairs, m_record.m_pszLines);
+        }
     }
     m_bPractice = practice;
     m_practiceWeights.clear();
@@ -118,8 +161,12 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
         // Weighed over the pairs that can be asked, in the same order as m_typeablePairs.
         const std::vector<std::uint32_t> weights = PracticeWeights(m_record.m_pszLines, weakKeys);
         m_practiceWeights.reserve(m_typeablePairs.size());
-        for (std::int32_t pair : m_typeablePairs) {
-            m_practiceWeights.push_back(weights[static_cast<std::size_t>(pair)]);
+        for (const std::int32_t pair : m_typeablePairs) {
+            const auto index = static_cast<std::size_t>(pair);
+            m_practiceWeights.push_back(
+                m_pKanaJudge != nullptr
+                    ? KanaPairWeight(m_record.m_pszLines[index * 2 + 1], weakKeys)
+                    : weights[index]);
         }
     }
     m_pFinished->keys.Clear();
@@ -150,6 +197,15 @@ const LessonFile* CTypingGame::CurrentLesson() {
     }
     m_lesson.Refresh(name, m_paths.lessons, m_paths.settings.parent_path());
     return &m_lesson.File();
+bool CTypingGame::FindKanaPair(const std::vector<std::string>& lines,
+                               const std::vector<std::int32_t>& typeable) {
+    m_kanaPairs.Reset(typeable.size());
+    for (std::size_t i = 0; i < typeable.size(); ++i) {
+        if (m_kanaPairs.Reads(i, lines[static_cast<std::size_t>(typeable[i]) * 2 + 1])) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool CTypingGame::OnUpdateTypingStart() const {
@@ -187,7 +243,15 @@ std::int32_t CTypingGame::PickPair() {
     // that a file whose pairs can all be typed is asked in the same order as it always was.
     const auto slots = static_cast<std::uint32_t>(m_typeablePairs.size() * 2);
     const std::uint32_t pick = m_random() % slots / 2;
-    return m_typeablePairs[pick] * 2;
+    const std::int32_t line = m_typeablePairs[pick] * 2;
+    if (m_pKanaJudge == nullptr ||
+        m_kanaPairs.Reads(pick, m_record.m_pszLines[static_cast<std::size_t>(line) + 1])) {
+        return line;
+    }
+    // A kana game that draws a pair it cannot ask draws from then on over those it can, so that
+    // each of them stays as likely as the others; the start made sure there is one.
+    m_kanaPairs.DropRefused(m_typeablePairs, m_record.m_pszLines);
+    return PickPair();
 }
 
 void CTypingGame::FinishQuestion() {
@@ -216,9 +280,8 @@ void CTypingGame::EndGame() {
     // a lesson's lines are drills, not the player's questions.
     if (m_record.m_nMaxQ == kRankedQuestions && !m_bPractice && !m_bLesson) {
         // Stored first and drawn afterwards, so no window runs while the profile is locked.
-        const std::string_view section =
-            m_options.mode == JudgingMode::Romaji ? kRomajiScoreSection : kScoreSection;
-        const RankingMerge merge = UpdateStoredRanking(m_paths.settings, sheet.nTotal, section);
+        const RankingMerge merge =
+            UpdateStoredRanking(m_paths.settings, sheet.nTotal, ScoreSection(m_options.mode));
         m_frontEnd.DrawRanking(merge.place, merge.list[0], merge.list[1], merge.list[2],
                                merge.list[3], merge.list[4]);
         rankingWrite = merge.write;
@@ -230,6 +293,7 @@ void CTypingGame::EndGame() {
     // Swapping with an empty vector gives the memory back, not only the strings.
     std::vector<std::string>().swap(m_record.m_pszLines);
     std::vector<std::int32_t>().swap(m_typeablePairs);
+    m_kanaPairs.Release();
     m_record.m_nLines = 0;
     m_record.m_nIndex = 0;
     m_record.m_nMaxQ = m_nFreeMaxQ;
@@ -312,26 +376,36 @@ void CTypingGame::PreTranslateMessage(const KeyMessage& msg) {
         const char due = m_pJudge->Due();
         m_pFinished->keys.Miss(due == '\0' ? kEnterCharacter : static_cast<unsigned char>(due),
                                static_cast<unsigned char>(c));
-        m_frontEnd.DrawTyped(s_strTyped, true);
+        m_frontEnd.DrawTyped(Typed(), true);
         m_record.m_nMiss += 1;
         m_frontEnd.Beep(100, 100);
         return;
     }
     // A hit is the character that was due.
     m_pFinished->keys.Hit(static_cast<unsigned char>(c));
-    s_strTyped.push_back(c);
+    // The kana judge keeps the typed kana itself.
+    if (m_pKanaJudge == nullptr) {
+        s_strTyped.push_back(c);
+    }
     m_record.m_nHit += 1;
-    m_frontEnd.DrawTyped(s_strTyped, false);
+    m_frontEnd.DrawTyped(Typed(), false);
     if (m_options.mode == JudgingMode::Romaji) {
         m_frontEnd.DrawAnswer(m_pJudge->Spelling());
     }
 }
 
 char CTypingGame::KeyCharacterOf(const KeyMessage& msg) const {
+    if (m_pKanaJudge != nullptr) {
+        return KanaKeystroke(msg.wParam, m_frontEnd.IsShiftDown());
+    }
     if (m_options.bLayout && msg.chLayout >= ' ' && msg.chLayout <= '~') {
         return msg.chLayout;
     }
     return KeyCharacter(msg.wParam, m_frontEnd.IsShiftDown());
+}
+
+const std::string& CTypingGame::Typed() const {
+    return m_pKanaJudge != nullptr ? m_pKanaJudge->Typed() : s_strTyped;
 }
 
 const std::string& CTypingGame::QuestionLine() const {

@@ -16,6 +16,8 @@
 #include "engine/finished_game_sink.h"
 #include "engine/game_front_end.h"
 #include "engine/judging_options.h"
+#include "engine/kana/kana_judge.h"
+#include "engine/kana/kana_pairs.h"
 #include "engine/key_message.h"
 #include "engine/lessons/lesson_progress.h"
 #include "engine/lessons/lesson_run.h"
@@ -79,8 +81,11 @@ class CTypingGame {
     // The judging of the game that runs or ran last, read from the settings at its start.
     JudgingMode Mode() const { return m_options.mode; }
     bool IsPractice() const { return m_bPractice; }
-    // The typed part of the current answer line.
-    const std::string& Typed() const { return s_strTyped; }
+    // The typed part of the current answer line; in a kana game the kana typed, in UTF-8.
+    const std::string& Typed() const;
+    // The kana judge of a kana game, for the front end to read the kana line and the key due;
+    // null in other games.
+    const CKanaJudge* KanaJudge() const { return m_pKanaJudge; }
     // The judge's next character of the spelling being typed; '\0' when only Enter is due.
     char Due() const { return m_pJudge->Due(); }
     // The pair on screen; only valid while a game runs.
@@ -100,6 +105,10 @@ class CTypingGame {
     // Takes the current lesson's pairs for the game; none when it has none to ask.
     void LoadLesson(const std::string& name, QuestionLoad& load,
                     std::vector<std::int32_t>& typeable);
+
+    // Whether some pair reads as kana; a game start reads answers only until one does.
+    bool FindKanaPair(const std::vector<std::string>& lines,
+                      const std::vector<std::int32_t>& typeable);
     std::int32_t PickPair();
     void FinishQuestion();
     void EndGame();
@@ -115,6 +124,8 @@ class CTypingGame {
     // whatever the menu stores meanwhile.
     JudgingOptions m_options;
     std::unique_ptr<IAnswerJudge> m_pJudge;
+    // Observes m_pJudge when it judges kana input, which types keystrokes instead of characters.
+    CKanaJudge* m_pKanaJudge = nullptr;
     std::string s_strTyped;
     bool m_bPractice = false;
     // One weight per pair that can be asked, only for a practice game.
@@ -134,4 +145,6 @@ class CTypingGame {
     ILessonProgress* m_pProgress = nullptr;
     // MAX_Q, which a lesson's own count replaces for the length of its game.
     std::int32_t m_nFreeMaxQ = kDefaultMaxQ;
+    // In a kana game, which of m_typeablePairs read as kana, by their place in it.
+    CKanaPairs m_kanaPairs;
 };

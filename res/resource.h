@@ -11,6 +11,7 @@ inline constexpr unsigned ID_SETTING_QUESTION = 32773;
 inline constexpr unsigned ID_SETTING_ROMAJI = 32780;
 inline constexpr unsigned ID_SETTING_LAYOUT = 32781;
 inline constexpr unsigned ID_SETTING_KEYBOARD = 32782;
+inline constexpr unsigned ID_SETTING_KANA = 32783;
 inline constexpr unsigned ID_SETTING_CHECK = 32800;
 inline constexpr unsigned ID_SETTING_TEXT_IMPORT = 32801;
 

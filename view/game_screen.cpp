@@ -75,6 +75,19 @@ void DrawTypedText(CDC& dc, const QString& typed, bool miss) {
              miss ? kRed : kBlue, typed);
 }
 
+// The Latin face of the romaji lines has no kana of its own.
+QFont KanaFont() {
+    return CreatePointFont(300, QStringLiteral("ＭＳ Ｐゴシック"));
+}
+
+void DrawKanaAnswerLine(CDC& dc, const QString& kana) {
+    DrawLine(dc, 50, 50, KanaFont(), kAnswerGreen, kana);
+}
+
+void DrawKanaTypedText(CDC& dc, const QString& kana, bool miss) {
+    DrawLine(dc, 50, 100, KanaFont(), miss ? kRed : kBlue, kana);
+}
+
 void DrawClockLine(CDC& dc, float time, int remain) {
     dc.SetTextColor(kClockCyan);
     dc.SetBkColor(kBlack);

@@ -19,4 +19,7 @@ void DrawAnswerLine(CDC& dc, const QString& answer);
 // Clears the answer line's band, since a new spelling can be shorter, and draws the spelling.
 void RedrawAnswerLine(CDC& dc, const QString& spelling);
 void DrawTypedText(CDC& dc, const QString& typed, bool miss);
+// A kana game's answer line and typed kana, at the places and size of the romaji lines.
+void DrawKanaAnswerLine(CDC& dc, const QString& kana);
+void DrawKanaTypedText(CDC& dc, const QString& kana, bool miss);
 void DrawClockLine(CDC& dc, float time, int remain);

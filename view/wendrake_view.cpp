@@ -263,7 +263,11 @@ void CWendrakeView::DrawQuestion() {
     CDC dc(d->m_buffer);
     DrawQuestionLine(dc, DecodePrefix(question, encoding, kShownChars));
     window()->setWindowTitle(caption);
-    DrawAnswerLine(dc, DecodePrefix(answer, encoding, kShownChars));
+    if (const CKanaJudge* kana = m_game->KanaJudge()) {
+        DrawKanaAnswerLine(dc, DecodePrefix(kana->Spelling(), TextEncoding::Utf8, kShownChars));
+    } else {
+        DrawAnswerLine(dc, DecodePrefix(answer, encoding, kShownChars));
+    }
     d->m_strAnswerShown = answer;
 }
 
@@ -280,6 +284,10 @@ void CWendrakeView::DrawTyped(const std::string& typed, bool miss) {
     // Before the beep that follows a miss, so that the pressed key flashes at once.
     FollowGuide(miss ? d->m_nPressedKey : -1);
     CDC dc(d->m_buffer);
+    if (m_game->KanaJudge() != nullptr) {
+        DrawKanaTypedText(dc, DecodePrefix(typed, TextEncoding::Utf8, kShownChars), miss);
+        return;
+    }
     DrawTypedText(dc, Cp932PrefixToUnicode(typed, kShownChars), miss);
 }
 

@@ -5,6 +5,8 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "engine/finished_game.h"
+#include "engine/kana/kana_keys.h"
 #include "engine/keyboard/keyboard_model.h"
 
 namespace {
@@ -15,6 +17,11 @@ constexpr int kGap = 2;
 
 int Lerp(int from, int to, double t) {
     return from + static_cast<int>((to - from) * t + (to > from ? 0.5 : -0.5));
+}
+
+// The virtual-key code whose kana the key shows; 0 for a key of no character.
+std::uint32_t VirtualKeyOf(const KeyCap& key) {
+    return key.normal > ' ' ? key.code : 0;
 }
 
 }  // namespace
@@ -33,9 +40,26 @@ void CKeyboardHeatMap::SetFigures(const std::array<KeyFigure, 256>& keys) {
     update();
 }
 
+void CKeyboardHeatMap::SetKana(bool kana) {
+    m_bKana = kana;
+    update();
+}
+
 KeyFigure CKeyboardHeatMap::FigureOf(int keyIndex) const {
     const KeyCap& key = JisKeyboard()[static_cast<std::size_t>(keyIndex)];
     KeyFigure sum;
+    if (m_bKana && key.normal != static_cast<char>(kEnterCharacter)) {
+        const std::uint32_t code = VirtualKeyOf(key);
+        for (const bool shift : {false, true}) {
+            const char stroke = KanaKeystroke(code, shift);
+            if (code != 0 && stroke != kOtherKeystroke) {
+                const KeyFigure& figure = m_keys[static_cast<unsigned char>(stroke)];
+                sum.due += figure.due;
+                sum.missed += figure.missed;
+            }
+        }
+        return sum;
+    }
     for (char c : {key.normal, key.shifted}) {
         if (c != 0) {
             const KeyFigure& figure = m_keys[static_cast<unsigned char>(c)];
@@ -71,10 +95,23 @@ int CKeyboardHeatMap::KeyAt(QPoint point) const {
     return -1;
 }
 
-QString CKeyboardHeatMap::ToolTipText(int keyIndex) const {
+QString CKeyboardHeatMap::Legend(int keyIndex) const {
     const KeyCap& key = JisKeyboard()[static_cast<std::size_t>(keyIndex)];
+    const std::uint32_t code = m_bKana ? VirtualKeyOf(key) : 0;
+    const char32_t kana = KanaOfKeystroke(KanaKeystroke(code, false));
+    if (code == 0 || kana == 0) {
+        return QString::fromUtf8(key.label);
+    }
+    QString legend = QString::fromUcs4(&kana, 1);
+    if (const char32_t shifted = KanaOfKeystroke(KanaKeystroke(code, true))) {
+        legend += ' ' + QString::fromUcs4(&shifted, 1);
+    }
+    return legend;
+}
+
+QString CKeyboardHeatMap::ToolTipText(int keyIndex) const {
     const KeyFigure figure = FigureOf(keyIndex);
-    const QString name = QString::fromUtf8(key.label);
+    const QString name = Legend(keyIndex);
     if (figure.due == 0) {
         return QStringLiteral("%1: 30 日間出題なし").arg(name);
     }
@@ -119,7 +156,6 @@ void CKeyboardHeatMap::paintEvent(QPaintEvent*) {
         painter.setPen(QColor(128, 128, 128));
         painter.drawRect(box.adjusted(0, 0, -1, -1));
         painter.setPen(Qt::black);
-        painter.drawText(box, Qt::AlignCenter,
-                         QString::fromUtf8(JisKeyboard()[static_cast<std::size_t>(index)].label));
+        painter.drawText(box, Qt::AlignCenter, Legend(index));
     }
 }

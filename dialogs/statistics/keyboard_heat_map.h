@@ -22,7 +22,10 @@ class CKeyboardHeatMap : public QWidget {
     explicit CKeyboardHeatMap(QWidget* parent = nullptr);
 
     void SetFigures(const std::array<KeyFigure, 256>& keys);
-    // The sums over the key's characters, both Shift states.
+    // Whether the figures are of kana keystrokes: the keys then show their kana and sum their
+    // keystrokes.
+    void SetKana(bool kana);
+    // The sums over the key's characters, or its keystrokes, both Shift states.
     KeyFigure FigureOf(int keyIndex) const;
     static QColor ShadeFor(const KeyFigure& figure);
     // Where a key of JisKeyboard() is drawn, in widget pixels.
@@ -30,6 +33,8 @@ class CKeyboardHeatMap : public QWidget {
     // The key under the point, or -1.
     int KeyAt(QPoint point) const;
     QString ToolTipText(int keyIndex) const;
+    // The key's legend: its label, or its kana and Shift kana.
+    QString Legend(int keyIndex) const;
 
     QSize sizeHint() const override;
 
@@ -39,4 +44,5 @@ class CKeyboardHeatMap : public QWidget {
 
   private:
     std::array<KeyFigure, 256> m_keys{};
+    bool m_bKana = false;
 };

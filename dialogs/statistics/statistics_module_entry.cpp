@@ -6,8 +6,12 @@
 
 namespace {
 
-QWidget* NewWindow(CHistoryStore& store, QWidget* parent) {
-    return new CStatisticsWnd(store, parent);
+QWidget* NewWindow(CHistoryStore& store, HistoryKeys kind, QWidget* parent) {
+    auto* window = new CStatisticsWnd(store, parent);
+    if (kind != HistoryKeys::Characters) {
+        window->SetKeyKind(kind);
+    }
+    return window;
 }
 
 void Refresh(QWidget& window) {

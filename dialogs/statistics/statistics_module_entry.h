@@ -4,12 +4,14 @@
 // the window's code, nor its type information, is linked into the program.
 #pragma once
 
+#include "engine/history/history_statistics.h"
+
 class CHistoryStore;
 class QWidget;
 
 struct StatisticsModuleEntry {
-    // A new CStatisticsWnd on the store, which must outlive it.
-    QWidget* (*newWindow)(CHistoryStore& store, QWidget* parent);
+    // A new CStatisticsWnd on the store, which must outlive it, opened on the keys of the kind.
+    QWidget* (*newWindow)(CHistoryStore& store, HistoryKeys kind, QWidget* parent);
     // CStatisticsWnd::Refresh, for a window that newWindow made.
     void (*refresh)(QWidget& window);
 };

@@ -19,6 +19,7 @@
 #include "dialogs/statistics/trend_chart.h"
 #include "engine/finished_game.h"
 #include "engine/history/utc_time.h"
+#include "engine/kana/kana_keys.h"
 #include "platform/cp932_codec.h"
 #include "platform/text_codec.h"
 
@@ -35,6 +36,22 @@ QTreeWidget* MakeList(const QString& name, const QStringList& headers) {
     // Room for all ten rows without scrolling.
     list->setMinimumHeight(list->fontMetrics().height() * 14);
     return list;
+}
+
+// A row of checkable buttons, one of a group each, with the chosen one checked.
+template <typename Choice, std::size_t N>
+QHBoxLayout* ButtonRow(QButtonGroup& group, const std::pair<const char*, Choice> (&buttons)[N],
+                       Choice chosen) {
+    auto* row = new QHBoxLayout;
+    for (const auto& [text, choice] : buttons) {
+        auto* button = new QPushButton(QString::fromUtf8(text));
+        button->setCheckable(true);
+        button->setChecked(choice == chosen);
+        group.addButton(button, static_cast<int>(choice));
+        row->addWidget(button);
+    }
+    row->addStretch();
+    return row;
 }
 
 QWidget* Titled(const QString& title, QWidget* content) {
@@ -62,6 +79,22 @@ QString KeyName(unsigned char character) {
     return Cp932ToUnicode(std::string_view(reinterpret_cast<const char*>(&character), 1));
 }
 
+QString KanaKeyName(unsigned char keystroke) {
+    const char stroke = static_cast<char>(keystroke);
+    if (keystroke == kEnterCharacter) {
+        return QStringLiteral("Enter");
+    }
+    if (const char32_t kana = KanaOfKeystroke(stroke)) {
+        return QString::fromUcs4(&kana, 1);
+    }
+    const PhysicalKeystroke key = PhysicalKeyOf(stroke);
+    const char32_t plain = KanaOfKeystroke(KanaKeystroke(key.virtualKey, false));
+    if (key.virtualKey == 0 || plain == 0) {
+        return QStringLiteral("ほかのキー");
+    }
+    return QStringLiteral("Shift+") + QString::fromUcs4(&plain, 1);
+}
+
 CStatisticsWnd::CStatisticsWnd(CHistoryStore& store, QWidget* parent, Clock clock)
     : QWidget(parent, Qt::Window),
       m_store(store),
@@ -72,6 +105,7 @@ CStatisticsWnd::CStatisticsWnd(CHistoryStore& store, QWidget* parent, Clock cloc
       m_pEmpty(new QLabel(
           QStringLiteral("まだ記録がありません。ゲームを終えると、ここに記録が表示されます。"))),
       m_pRanges(new QButtonGroup(this)),
+      m_pKeyKinds(new QButtonGroup(this)),
       m_pChart(new CTrendChart),
       m_pHeatMap(new CKeyboardHeatMap),
       m_pConfusions(MakeList(QStringLiteral("confusions"),
@@ -106,17 +140,9 @@ CStatisticsWnd::CStatisticsWnd(CHistoryStore& store, QWidget* parent, Clock cloc
 
 QWidget* CStatisticsWnd::MakeStatisticsPage() {
     auto* page = new QWidget;
-    auto* ranges = new QHBoxLayout;
     const std::pair<const char*, TrendRange> kRanges[] = {
         {"7 日間", TrendRange::Week}, {"30 日間", TrendRange::Month}, {"すべて", TrendRange::All}};
-    for (const auto& [text, range] : kRanges) {
-        auto* button = new QPushButton(QString::fromUtf8(text));
-        button->setCheckable(true);
-        button->setChecked(range == m_range);
-        m_pRanges->addButton(button, static_cast<int>(range));
-        ranges->addWidget(button);
-    }
-    ranges->addStretch();
+    QHBoxLayout* ranges = ButtonRow(*m_pRanges, kRanges, m_range);
     connect(m_pRanges, &QButtonGroup::idClicked, this,
             [this](int id) { SetRange(static_cast<TrendRange>(id)); });
     m_pChart->setMinimumHeight(260);
@@ -127,6 +153,12 @@ QWidget* CStatisticsWnd::MakeStatisticsPage() {
     m_pChartArea->addWidget(m_pChart);
     m_pChartArea->addWidget(m_pEmpty);
 
+    const std::pair<const char*, HistoryKeys> kKinds[] = {{"ローマ字", HistoryKeys::Characters},
+                                                          {"かな", HistoryKeys::Kana}};
+    QHBoxLayout* kinds = ButtonRow(*m_pKeyKinds, kKinds, m_keyKind);
+    connect(m_pKeyKinds, &QButtonGroup::idClicked, this,
+            [this](int id) { SetKeyKind(static_cast<HistoryKeys>(id)); });
+
     auto* lists = new QHBoxLayout;
     lists->addWidget(Titled(QStringLiteral("よくある打ち間違い (30 日間)"), m_pConfusions));
     lists->addWidget(Titled(QStringLiteral("時間のかかった問題 (30 日間)"), m_pSlowest), 2);
@@ -135,13 +167,15 @@ QWidget* CStatisticsWnd::MakeStatisticsPage() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(ranges);
     layout->addWidget(m_pChartArea);
+    layout->addLayout(kinds);
     layout->addWidget(Titled(QStringLiteral("キーごとのミス率 (30 日間)"), m_pHeatMap), 0);
     layout->addLayout(lists);
     return page;
 }
 
 void CStatisticsWnd::Refresh() {
-    const auto statistics = m_store.ReadStatistics(IsoUtcDaysBefore(m_clock(), kRecentDays));
+    const auto statistics =
+        m_store.ReadStatistics(IsoUtcDaysBefore(m_clock(), kRecentDays), m_keyKind);
     const auto games = statistics ? m_store.GameCount() : std::nullopt;
     if (!games) {
         ShowMessage();
@@ -167,19 +201,27 @@ void CStatisticsWnd::SetRange(TrendRange range) {
     m_pPages->setCurrentIndex(0);
 }
 
+void CStatisticsWnd::SetKeyKind(HistoryKeys kind) {
+    m_keyKind = kind;
+    m_pKeyKinds->button(static_cast<int>(kind))->setChecked(true);
+    Refresh();
+}
+
 void CStatisticsWnd::ShowMessage() {
     m_pMessage->setText(HistoryUnreadableText(m_store.State()));
     m_pPages->setCurrentWidget(m_pMessage);
 }
 
 void CStatisticsWnd::ShowStatistics(const HistoryStatistics& statistics) {
+    const bool kana = m_keyKind == HistoryKeys::Kana;
+    m_pHeatMap->SetKana(kana);
     m_pHeatMap->SetFigures(statistics.keys);
     m_pConfusions->clear();
+    const auto name = kana ? KanaKeyName : KeyName;
     for (const Confusion& confusion : statistics.confusions) {
-        m_pConfusions->addTopLevelItem(
-            new QTreeWidgetItem({QStringLiteral("%1 のところで %2")
-                                     .arg(KeyName(confusion.due), KeyName(confusion.typed)),
-                                 QStringLiteral("%1 回").arg(confusion.count)}));
+        m_pConfusions->addTopLevelItem(new QTreeWidgetItem(
+            {QStringLiteral("%1 のところで %2").arg(name(confusion.due), name(confusion.typed)),
+             QStringLiteral("%1 回").arg(confusion.count)}));
     }
     m_pSlowest->clear();
     for (const SlowQuestion& question : statistics.slowest) {

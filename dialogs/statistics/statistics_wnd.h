@@ -29,6 +29,9 @@ class CStatisticsWnd : public QWidget {
     void Refresh();
     // The chart's range, as its buttons set it.
     void SetRange(TrendRange range);
+    // Whose keys the keyboard and the confusions show, romaji or kana games', as the buttons
+    // above the keyboard set it; reads the history again.
+    void SetKeyKind(HistoryKeys kind);
 
     const CTrendChart& Chart() const { return *m_pChart; }
     const CKeyboardHeatMap& HeatMap() const { return *m_pHeatMap; }
@@ -47,6 +50,7 @@ class CStatisticsWnd : public QWidget {
     CHistoryStore& m_store;
     Clock m_clock;
     TrendRange m_range = TrendRange::Month;
+    HistoryKeys m_keyKind = HistoryKeys::Characters;
     // Children of the window.
     QStackedWidget* m_pPages;
     QLabel* m_pMessage;
@@ -54,6 +58,7 @@ class CStatisticsWnd : public QWidget {
     QStackedWidget* m_pChartArea;
     QLabel* m_pEmpty;
     QButtonGroup* m_pRanges;
+    QButtonGroup* m_pKeyKinds;
     CTrendChart* m_pChart;
     CKeyboardHeatMap* m_pHeatMap;
     QTreeWidget* m_pConfusions;
@@ -62,3 +67,6 @@ class CStatisticsWnd : public QWidget {
 
 // A due or typed character as the lists name it.
 QString KeyName(unsigned char character);
+// A due or typed kana keystroke as the lists name it: its kana, Shift and the kana of the key
+// for a Shift that types none.
+QString KanaKeyName(unsigned char keystroke);

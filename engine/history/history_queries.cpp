@@ -7,11 +7,18 @@
 
 namespace {
 
-bool ReadKeys(sqlite3* db, std::string_view since, std::array<KeyFigure, 256>& keys) {
+std::int64_t BaseOf(HistoryKeys kind) {
+    return kind == HistoryKeys::Kana ? kKanaKeyBase : 0;
+}
+
+bool ReadKeys(sqlite3* db, std::string_view since, HistoryKeys kind,
+              std::array<KeyFigure, 256>& keys) {
     CSqliteStatement rows(db,
-                          "SELECT key, sum(due), sum(missed) FROM day_keys"
-                          " WHERE day >= substr(?1, 1, 10) GROUP BY key");
+                          "SELECT key - ?2, sum(due), sum(missed) FROM day_keys"
+                          " WHERE day >= substr(?1, 1, 10) AND key >= ?2 AND key < ?2 + 256"
+                          " GROUP BY key");
     rows.Bind(1, since);
+    rows.Bind(2, BaseOf(kind));
     return rows.ForEachRow([&keys](const CSqliteStatement& row) {
         const std::int64_t key = row.Int(0);
         if (key >= 0 && key < static_cast<std::int64_t>(keys.size())) {
@@ -20,13 +27,15 @@ bool ReadKeys(sqlite3* db, std::string_view since, std::array<KeyFigure, 256>& k
     });
 }
 
-bool ReadConfusions(sqlite3* db, std::string_view since, std::vector<Confusion>& confusions) {
+bool ReadConfusions(sqlite3* db, std::string_view since, HistoryKeys kind,
+                    std::vector<Confusion>& confusions) {
     CSqliteStatement rows(db,
-                          "SELECT due, typed, sum(count) AS n FROM day_confusions"
-                          " WHERE day >= substr(?1, 1, 10) GROUP BY due, typed"
-                          " ORDER BY n DESC, due, typed LIMIT ?2");
+                          "SELECT due - ?3, typed - ?3, sum(count) AS n FROM day_confusions"
+                          " WHERE day >= substr(?1, 1, 10) AND due >= ?3 AND due < ?3 + 256"
+                          " GROUP BY due, typed ORDER BY n DESC, due, typed LIMIT ?2");
     rows.Bind(1, since);
     rows.Bind(2, std::int64_t{kListedConfusions});
+    rows.Bind(3, BaseOf(kind));
     return rows.ForEachRow([&confusions](const CSqliteStatement& row) {
         confusions.push_back({static_cast<unsigned char>(row.Int(0)),
                               static_cast<unsigned char>(row.Int(1)), row.Int(2)});
@@ -74,10 +83,11 @@ std::optional<TrendSteps> CountTrendSteps(sqlite3* db, std::string_view since) {
 
 }  // namespace
 
-std::optional<HistoryStatistics> QueryStatistics(sqlite3* db, std::string_view since) {
+std::optional<HistoryStatistics> QueryStatistics(sqlite3* db, std::string_view since,
+                                                 HistoryKeys kind) {
     HistoryStatistics statistics;
-    const bool read = ReadKeys(db, since, statistics.keys) &&
-                      ReadConfusions(db, since, statistics.confusions) &&
+    const bool read = ReadKeys(db, since, kind, statistics.keys) &&
+                      ReadConfusions(db, since, kind, statistics.confusions) &&
                       ReadSlowest(db, since, statistics.slowest);
     if (!read) {
         return std::nullopt;
@@ -115,14 +125,15 @@ std::optional<std::int64_t> QueryGameCount(sqlite3* db) {
     return count.Int(0);
 }
 
-std::optional<std::string> QueryWeakKeys(sqlite3* db, std::string_view since) {
+std::optional<std::string> QueryWeakKeys(sqlite3* db, std::string_view since, HistoryKeys kind) {
     CSqliteStatement rows(db,
-                          "SELECT key, sum(due) AS d, sum(missed) AS m FROM day_keys"
-                          " WHERE day >= substr(?1, 1, 10) AND key <> ?2 GROUP BY key"
-                          " HAVING d >= ?3 AND m > 0"
+                          "SELECT key - ?5, sum(due) AS d, sum(missed) AS m FROM day_keys"
+                          " WHERE day >= substr(?1, 1, 10) AND key <> ?2 AND key >= ?5"
+                          " AND key < ?5 + 256 GROUP BY key HAVING d >= ?3 AND m > 0"
                           " ORDER BY CAST(m AS REAL) / d DESC, d DESC, key LIMIT ?4");
     rows.Bind(1, since);
-    rows.Bind(2, std::int64_t{'\n'});
+    rows.Bind(5, BaseOf(kind));
+    rows.Bind(2, BaseOf(kind) + '\n');
     rows.Bind(3, kWeakKeyMinimumDue);
     rows.Bind(4, std::int64_t{kWeakKeyCount});
     std::string keys;

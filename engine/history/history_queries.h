@@ -15,8 +15,11 @@ struct sqlite3;
 // Each runs inside the read transaction its caller began, so that a game stored by another
 // process meanwhile shows in every part of an answer or in none.
 // since is an ISO 8601 UTC moment; the counts go by whole UTC days, from its day on.
-std::optional<HistoryStatistics> QueryStatistics(sqlite3* db, std::string_view since);
+// The keys and confusions are those of the kind, kana keys back in the codes of the game.
+std::optional<HistoryStatistics> QueryStatistics(sqlite3* db, std::string_view since,
+                                                 HistoryKeys kind = HistoryKeys::Characters);
 // The games that started at since or later, oldest first; an empty since means all.
 std::optional<std::vector<TrendPoint>> QueryTrend(sqlite3* db, std::string_view since);
 std::optional<std::int64_t> QueryGameCount(sqlite3* db);
-std::optional<std::string> QueryWeakKeys(sqlite3* db, std::string_view since);
+std::optional<std::string> QueryWeakKeys(sqlite3* db, std::string_view since,
+                                         HistoryKeys kind = HistoryKeys::Characters);

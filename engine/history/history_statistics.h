@@ -36,6 +36,11 @@ struct SlowQuestion {
     std::int64_t asked = 0;
 };
 
+// Kana games count keystrokes of engine/kana/kana_keys.h, not characters: the store keeps them
+// as keys from kKanaKeyBase on, so that one set of tables holds both apart.
+inline constexpr std::int64_t kKanaKeyBase = 256;
+enum class HistoryKeys { Characters, Kana };
+
 inline constexpr int kListedConfusions = 10;
 inline constexpr int kListedSlowQuestions = 10;
 // A chart has room for about this many points; a longer stretch of games is averaged into

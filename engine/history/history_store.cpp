@@ -352,22 +352,22 @@ bool CHistoryStore::InsertGame(const FinishedGame& game) {
     const std::string_view day = game.startedAt;
     Statements& insert = *m_pStatements;
     const KeyCounts& keys = game.keys;
+    const std::int64_t base = game.mode == kKanaMode ? kKanaKeyBase : 0;
     for (int due = 0; due < KeyCounts::kDueCodes; ++due) {
         if (keys.due[due] == 0) {
             continue;
         }
         const std::int64_t dueCount = keys.due[due];
         const std::int64_t missedCount = keys.missed[due];
-        if (!InsertRow(insert.key, id, std::int64_t{due}, dueCount, missedCount) ||
-            !InsertRow(insert.dayKey, day, std::int64_t{due}, dueCount, missedCount)) {
+        if (!InsertRow(insert.key, id, base + due, dueCount, missedCount) ||
+            !InsertRow(insert.dayKey, day, base + due, dueCount, missedCount)) {
             return false;
         }
         for (int typed = 0; missedCount != 0 && typed < KeyCounts::kTypedCodes; ++typed) {
             const std::int64_t count = keys.confusions[due][typed];
             if (count != 0 &&
-                (!InsertRow(insert.confusion, id, std::int64_t{due}, std::int64_t{typed}, count) ||
-                 !InsertRow(insert.dayConfusion, day, std::int64_t{due}, std::int64_t{typed},
-                            count))) {
+                (!InsertRow(insert.confusion, id, base + due, base + typed, count) ||
+                 !InsertRow(insert.dayConfusion, day, base + due, base + typed, count))) {
                 return false;
             }
         }
@@ -414,8 +414,9 @@ void CHistoryStore::EndRead(bool read) {
     }
 }
 
-std::optional<HistoryStatistics> CHistoryStore::ReadStatistics(std::string_view since) {
-    return WhenReady([since](sqlite3* db) { return QueryStatistics(db, since); },
+std::optional<HistoryStatistics> CHistoryStore::ReadStatistics(std::string_view since,
+                                                               HistoryKeys kind) {
+    return WhenReady([since, kind](sqlite3* db) { return QueryStatistics(db, since, kind); },
                      HistoryStatistics{});
 }
 
@@ -428,8 +429,9 @@ std::optional<std::int64_t> CHistoryStore::GameCount() {
     return WhenReady(QueryGameCount, std::int64_t{0});
 }
 
-std::optional<std::string> CHistoryStore::WeakKeys(std::string_view since) {
-    return WhenReady([since](sqlite3* db) { return QueryWeakKeys(db, since); }, std::string());
+std::optional<std::string> CHistoryStore::WeakKeys(std::string_view since, HistoryKeys kind) {
+    return WhenReady([since, kind](sqlite3* db) { return QueryWeakKeys(db, since, kind); },
+                     std::string());
 }
 
 std::optional<std::vector<LessonRecord>> CHistoryStore::LessonRecords(

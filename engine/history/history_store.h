@@ -72,15 +72,19 @@ class CHistoryStore {
     // Each read is one read transaction, which in WAL mode waits for no writer. After a failed
     // read, State() says why.
     // since is an ISO 8601 UTC moment: the keys, confusions and slow questions count the games
-    // of its UTC day and later. None when the file cannot be read.
-    std::optional<HistoryStatistics> ReadStatistics(std::string_view since);
+    // of its UTC day and later, of the games of characters or of kana. None when the file cannot
+    // be read.
+    std::optional<HistoryStatistics> ReadStatistics(std::string_view since,
+                                                    HistoryKeys kind = HistoryKeys::Characters);
     // The games since then, oldest first, at most kTrendPoints of them or of their averages;
     // an empty since means every game.
     std::optional<std::vector<TrendPoint>> ReadTrend(std::string_view since);
     std::optional<std::int64_t> GameCount();
     // Up to kWeakKeyCount characters, weakest first: the highest miss rate among the
-    // characters due at least kWeakKeyMinimumDue times in the days since then (Enter aside).
-    std::optional<std::string> WeakKeys(std::string_view since);
+    // characters due at least kWeakKeyMinimumDue times in the days since then (Enter aside);
+    // for kana, keystrokes of kana games.
+    std::optional<std::string> WeakKeys(std::string_view since,
+                                        HistoryKeys kind = HistoryKeys::Characters);
     // Each lesson's best figures and whether one game reached both its targets, in the order
     // given.
     std::optional<std::vector<LessonRecord>> LessonRecords(

@@ -29,8 +29,8 @@ TEST_F(AppTest, MenuBarHoldsThePopupsAndNoShortcuts) {
     EXPECT_EQ(Texts(popups.at(1)->menu()->actions()),
               (QStringList{"出題(&G)", "問題ファイルを検査(&C)...",
                            "ローマ字の別のつづりも正解にする(&R)",
-                           "キーボードの配列どおりに入力する(&L)", "キーボードを表示する(&B)",
-                           "文章から問題を作る(&T)..."}));
+                           "キーボードの配列どおりに入力する(&L)", "かな入力で練習する(&K)",
+                           "キーボードを表示する(&B)", "文章から問題を作る(&T)..."}));
     EXPECT_EQ(Texts(popups.at(2)->menu()->actions()),
               (QStringList{"統計(&S)...", "苦手キーで練習(&W)", "CSV に書き出す(&E)..."}));
     EXPECT_EQ(Texts(popups.at(3)->menu()->actions()),

@@ -34,10 +34,6 @@ for game in 1 2; do
     wait_until "game $game stored" test -e "$game_dir/history.sqlite3"
 done
 
-find_statistics() {
-    statistics=$(xdotool search --onlyvisible --name '^統計$' 2>/dev/null | head -n 1)
-    [[ -n $statistics ]]
-}
 statistics_shown() {
     # The plain grey of keys never due (the modifiers) and the white of keys never missed.
     "$screen_probe" "$statistics" "$work/statistics.png" "e0e0e0:0,0,1280,1024:5000" \

@@ -35,6 +35,12 @@ find_window() {
     [[ -n $window ]]
 }
 
+# The statistics window, once shown, in $statistics.
+find_statistics() {
+    statistics=$(xdotool search --onlyvisible --name '^統計$' 2>/dev/null | head -n 1)
+    [[ -n $statistics ]]
+}
+
 stop_game() {
     stop_group "$child_pid"
     wait "$child_pid" 2>/dev/null || true

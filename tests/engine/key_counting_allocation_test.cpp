@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <utility>
 
 #include "tests/engine/support/game_fixture.h"
 #include "tests/support/silent_front_end.h"
@@ -40,6 +41,38 @@ TEST(KeyCounting, JudgingKeysAllocatesNothing) {
     }
     EXPECT_EQ(g_allocations.load() - before, 0);
     EXPECT_EQ(game.Record().m_nMiss, 50);
+}
+
+// The kana judge keeps the typed kana in room made with the question, so a hit that turns a
+// base kana into its voiced form allocates nothing either.
+TEST(KeyCounting, JudgingKanaKeystrokesAllocatesNothing) {
+    TempFolder folder;
+    WriteBytes(folder / "q.txt", "q\r\ngakkou he ikimasu.\r\n");
+    WriteBytes(folder / "info.ini", "[QUESTION]\r\nMAX_Q=100\r\n[OPTION]\r\nKANA=1\r\n");
+    SilentFrontEnd frontEnd;
+    RecordingSink sink;
+    CTypingGame game(
+        frontEnd, [] { return 0u; }, {folder / "q.txt", folder / "info.ini"}, &sink);
+    game.OnTypingStart();
+    ASSERT_EQ(game.Typed(), "");
+    // が っ こ う へ い き ま す 。, each after a wrong key.
+    const std::pair<std::uint32_t, bool> keys[] = {
+        {'T', false}, {192, false}, {'Z', true},  {'B', false}, {'4', false}, {222, false},
+        {'E', false}, {'G', false}, {'J', false}, {'R', false}, {190, true}};
+    for (int question = 0; question < 5; ++question) {
+        const long before = g_allocations.load();
+        for (const auto& [key, shift] : keys) {
+            game.PreTranslateMessage({WM_KEYDOWN, 'Q'});
+            frontEnd.shiftDown = shift;
+            game.PreTranslateMessage({WM_KEYDOWN, key});
+            frontEnd.shiftDown = false;
+        }
+        EXPECT_EQ(g_allocations.load() - before, 0);
+        EXPECT_EQ(game.Typed(), "がっこうへいきます。");
+        game.PreTranslateMessage({WM_KEYDOWN, VK_RETURN});
+    }
+    EXPECT_EQ(game.Record().m_nMiss, 55);
+    EXPECT_EQ(game.Record().m_nHit, 55);
 }
 
 }  // namespace

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/romaji/kana_spellings.h"
 #include "engine/romaji/romaji_judge.h"
 #include "engine/romaji/romaji_reader.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_input.h"
+#include "tests/fuzz/table_spellings.h"
 
 namespace {
 
@@ -22,14 +22,7 @@ std::vector<std::string> Tokens() {
     std::vector<std::string> tokens = {"n", "n'", "kk", "tch",      "cch",     "-",
                                        " ", ", ", ".",  "A",        "Tokyo",   "x",
                                        "l", "'",  "3",  "\x82\xa0", "\x82\x61"};
-    for (const KanaSpellings& row : KanaSpellingTable()) {
-        std::string_view list = row.spellings;
-        while (!list.empty()) {
-            const std::size_t space = list.find(' ');
-            tokens.emplace_back(list.substr(0, space));
-            list = space == std::string_view::npos ? std::string_view() : list.substr(space + 1);
-        }
-    }
+    AppendTableSpellings(tokens);
     return tokens;
 }
 

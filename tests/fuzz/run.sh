@@ -10,7 +10,7 @@ seconds="${1:-30}"
 build="$(cd "${2:-$source_dir/../../build-fuzz}" && pwd)"
 shift $(($# < 2 ? $# : 2))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(question_load profile game romaji)
+[ ${#targets[@]} -gt 0 ] || targets=(question_load profile game romaji kana)
 
 # Settings writes are flushed to disk; a memory-backed folder keeps that from setting the pace.
 scratch_root=/dev/shm
@@ -21,7 +21,7 @@ export WENDRAKE_FUZZ_SCRATCH="$scratch"
 
 # Lines of megabytes for the loads, answer words of a few thousand letters for the romaji judge;
 # the other targets need no more than a few kilobytes.
-declare -A max_len=([question_load]=1048576 [profile]=65536 [game]=16384 [romaji]=16384)
+declare -A max_len=([question_load]=1048576 [profile]=65536 [game]=16384 [romaji]=16384 [kana]=4096)
 
 status=0
 for target in "${targets[@]}"; do

@@ -19,6 +19,7 @@
 #include "dialogs/statistics/statistics_wnd.h"
 #include "dialogs/statistics/trend_chart.h"
 #include "engine/history/history_schema.h"
+#include "tests/statistics/keyboard_keys.h"
 #include "tests/support/held_transaction.h"
 #include "engine/keyboard/keyboard_model.h"
 #include "tests/support/history_files.h"
@@ -32,17 +33,6 @@ constexpr std::time_t kDay = 24 * 60 * 60;
 
 QList<QPointF> Points(const QLineSeries& series) {
     return series.points();
-}
-
-int KeyIndex(const char* label) {
-    const auto keys = JisKeyboard();
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (std::string_view(keys[i].label) == label) {
-            return static_cast<int>(i);
-        }
-    }
-    ADD_FAILURE() << "no key " << label;
-    return 0;
 }
 
 class StatisticsWindow : public testing::Test {

@@ -5,6 +5,9 @@
 
 class SilentFrontEnd : public IGameFrontEnd {
   public:
+    // What IsShiftDown answers, for keys typed with Shift.
+    bool shiftDown = false;
+
     void DrawTransition() override {}
     void DrawQuestion() override {}
     void DrawClock() override {}
@@ -18,6 +21,6 @@ class SilentFrontEnd : public IGameFrontEnd {
     void Beep(int, int) override {}
     void SetClockTimer() override {}
     void KillClockTimer() override {}
-    bool IsShiftDown() const override { return false; }
+    bool IsShiftDown() const override { return shiftDown; }
     void SendStartCommand() override {}
 };

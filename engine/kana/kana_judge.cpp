@@ -1,0 +1,80 @@
+#include "engine/kana/kana_judge.h"
+
+#include "engine/kana/kana_line.h"
+
+namespace {
+
+void AppendUtf8(std::string& text, char32_t c) {
+    if (c < 0x80) {
+        text.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        text.push_back(static_cast<char>(0xC0 | (c >> 6)));
+        text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        text.push_back(static_cast<char>(0xE0 | (c >> 12)));
+        text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        text.push_back(static_cast<char>(0xF0 | (c >> 18)));
+        text.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        text.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        text.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+std::size_t Utf8Length(char32_t c) {
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+}  // namespace
+
+void CKanaJudge::Begin(std::string_view answer) {
+    m_strokes.clear();
+    m_nTyped = 0;
+    m_strLine.clear();
+    m_strTyped.clear();
+    const std::optional<std::u32string> kana = ReadKanaLine(answer);
+    if (!kana) {
+        return;
+    }
+    for (const char32_t c : *kana) {
+        const KanaStrokes strokes = StrokesOfKana(c);
+        if (strokes.second == 0) {
+            m_strokes.push_back({strokes.first, false, c});
+        } else {
+            m_strokes.push_back({strokes.first, false, KanaOfKeystroke(strokes.first)});
+            m_strokes.push_back({strokes.second, true, c});
+        }
+        AppendUtf8(m_strLine, c);
+    }
+    // Room for the whole line, so that typing never allocates.
+    m_strTyped.reserve(m_strLine.size());
+}
+
+bool CKanaJudge::Type(char keystroke) {
+    if (m_nTyped == m_strokes.size() || m_strokes[m_nTyped].keystroke != keystroke) {
+        return false;
+    }
+    const Stroke& stroke = m_strokes[m_nTyped];
+    if (stroke.bMark) {
+        const char32_t base = m_strokes[m_nTyped - 1].shown;
+        for (std::size_t i = 0; i < Utf8Length(base); ++i) {
+            m_strTyped.pop_back();
+        }
+    }
+    AppendUtf8(m_strTyped, stroke.shown);
+    ++m_nTyped;
+    return true;
+}
+
+bool CKanaJudge::IsComplete() const {
+    return m_nTyped == m_strokes.size();
+}
+
+std::string CKanaJudge::Spelling() const {
+    return m_strLine;
+}
+
+char CKanaJudge::Due() const {
+    return m_nTyped < m_strokes.size() ? m_strokes[m_nTyped].keystroke : '\0';
+}

@@ -1,0 +1,44 @@
+// The judging of kana input: the answer line is read as its kana line once per question, and
+// each key-down, as a keystroke of engine/kana/kana_keys.h, must be the next keystroke of it.
+// The game hands it keystrokes in place of characters.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "engine/answer_judge.h"
+#include "engine/kana/kana_keys.h"
+
+class CKanaJudge : public IAnswerJudge {
+  public:
+    // A line that does not read as kana has nothing to type: it is complete at once.
+    void Begin(std::string_view answer) override;
+    bool Type(char keystroke) override;
+    bool IsComplete() const override;
+    // The kana line, in UTF-8.
+    std::string Spelling() const override;
+    // The keystroke due next.
+    char Due() const override;
+
+    // The kana typed so far, in UTF-8: a voiced kana shows as its base kana until its mark
+    // comes.
+    const std::string& Typed() const { return m_strTyped; }
+    // The key and Shift of the keystroke due next, for a guide to light; no key once only Enter
+    // is due.
+    PhysicalKeystroke DueKey() const { return PhysicalKeyOf(Due()); }
+
+  private:
+    struct Stroke {
+        char keystroke;
+        // The mark of a voiced kana, which turns the base kana shown before it into the kana.
+        bool bMark;
+        // The kana shown once the stroke is typed.
+        char32_t shown;
+    };
+
+    std::vector<Stroke> m_strokes;
+    std::size_t m_nTyped = 0;
+    std::string m_strLine;
+    std::string m_strTyped;
+};

@@ -1,0 +1,77 @@
+#include "engine/kana/kana_line.h"
+
+#include "engine/kana/kana_keys.h"
+#include "engine/romaji/romaji_reader.h"
+
+namespace {
+
+// The kana of a mark between words; 0 for one that is left out, and for the rest, which no kana
+// key types.
+char32_t KanaOfMark(char mark) {
+    switch (mark) {
+        case '.':
+            return U'。';
+        case ',':
+            return U'、';
+        case '/':
+            return U'・';
+        case '[':
+            return U'「';
+        case ']':
+            return U'」';
+        default:
+            return 0;
+    }
+}
+
+bool IsLeftOut(char mark) {
+    return mark == ' ' || mark == '?' || mark == '!';
+}
+
+}  // namespace
+
+std::optional<std::u32string> ReadKanaLine(std::string_view answer) {
+    std::u32string kana;
+    for (const AnswerPiece& piece : ReadAnswerLine(answer)) {
+        if (!piece.kana.empty()) {
+            kana += piece.kana;
+            continue;
+        }
+        for (const char mark : piece.text) {
+            if (IsLeftOut(mark)) {
+                continue;
+            }
+            const char32_t markKana = KanaOfMark(mark);
+            if (markKana == 0) {
+                return std::nullopt;
+            }
+            kana.push_back(markKana);
+        }
+    }
+    // A word can read as kana that no key types (ゐ of wyi).
+    for (const char32_t c : kana) {
+        if (StrokesOfKana(c).first == 0) {
+            return std::nullopt;
+        }
+    }
+    if (kana.empty()) {
+        return std::nullopt;
+    }
+    return kana;
+}
+
+std::optional<std::string> ReadKanaKeystrokes(std::string_view answer) {
+    const std::optional<std::u32string> kana = ReadKanaLine(answer);
+    if (!kana) {
+        return std::nullopt;
+    }
+    std::string keystrokes;
+    for (const char32_t c : *kana) {
+        const KanaStrokes strokes = StrokesOfKana(c);
+        keystrokes.push_back(strokes.first);
+        if (strokes.second != 0) {
+            keystrokes.push_back(strokes.second);
+        }
+    }
+    return keystrokes;
+}
