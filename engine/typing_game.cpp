@@ -197,6 +197,8 @@ const LessonFile* CTypingGame::CurrentLesson() {
     }
     m_lesson.Refresh(name, m_paths.lessons, m_paths.settings.parent_path());
     return &m_lesson.File();
+}
+
 bool CTypingGame::FindKanaPair(const std::vector<std::string>& lines,
                                const std::vector<std::int32_t>& typeable) {
     m_kanaPairs.Reset(typeable.size());

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/statistics/keyboard_heat_map.h"
-#include "dialogs/statistics/keyboard_layout.h"
+#include "engine/keyboard/keyboard_model.h"
 #include "dialogs/statistics/statistics_wnd.h"
 #include "engine/history/history_schema.h"
 #include "engine/kana/kana_keys.h"

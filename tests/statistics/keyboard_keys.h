@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "dialogs/statistics/keyboard_layout.h"
+#include "engine/keyboard/keyboard_model.h"
 
 inline int KeyIndex(const char* label) {
     const auto keys = JisKeyboard();
