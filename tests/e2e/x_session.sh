@@ -50,12 +50,24 @@ stop_game() {
 # X keycodes of the main keyboard by row; xdotool reads a zero-padded number as a keycode
 # (a bare 9 would be the keysym "9").
 keycode_of() {
-    local c=$1 row first at
+    local c=$1 row keys before
     if [[ $c == " " ]]; then echo 065; return; fi
-    for row in "10 1234567890-^" "24 qwertyuiop@[" "38 asdfghjkl;:" "52 zxcvbnm,./"; do
-        first=${row%% *}
-        at=$(expr index "${row#* }" "$c")
-        if ((at > 0)); then printf '%03d\n' $((first + at - 1)); return; fi
+    # The plain characters by row, then the JIS layout's Shift characters by the key that
+    # carries them.
+    for row in "10 1234567890-^" "24 qwertyuiop@[" "38 asdfghjkl;:" "52 zxcvbnm,./" \
+        "shift+10 !\"#\$%&'()" "shift+20 =~" "shift+34 \`{" "shift+47 +*" "shift+51 }" \
+        "shift+59 <>?"; do
+        keys=${row#* }
+        before=${keys%%"$c"*}
+        if ((${#before} < ${#keys})); then
+            row=${row%% *}
+            if [[ $row == shift+* ]]; then
+                printf 'shift+%03d\n' $((${row#shift+} + ${#before}))
+            else
+                printf '%03d\n' $((row + ${#before}))
+            fi
+            return
+        fi
     done
     fail "no key for '$c'"
 }
