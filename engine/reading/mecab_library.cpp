@@ -4,13 +4,9 @@
 
 #include <optional>
 
-namespace {
+#include "engine/late_symbol.h"
 
-template <typename Function>
-bool Resolve(void* handle, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(dlsym(handle, name));
-    return function != nullptr;
-}
+namespace {
 
 std::optional<MecabLibrary> OpenMecabLibrary() {
     // Kept open for the rest of the run: the models made from it may outlive any one caller.
@@ -20,15 +16,15 @@ std::optional<MecabLibrary> OpenMecabLibrary() {
     }
     MecabLibrary library{};
     const bool complete =
-        Resolve(handle, "mecab_model_new", library.model_new) &&
-        Resolve(handle, "mecab_model_destroy", library.model_destroy) &&
-        Resolve(handle, "mecab_model_new_tagger", library.model_new_tagger) &&
-        Resolve(handle, "mecab_model_new_lattice", library.model_new_lattice) &&
-        Resolve(handle, "mecab_destroy", library.destroy) &&
-        Resolve(handle, "mecab_parse_lattice", library.parse_lattice) &&
-        Resolve(handle, "mecab_lattice_destroy", library.lattice_destroy) &&
-        Resolve(handle, "mecab_lattice_set_sentence2", library.lattice_set_sentence2) &&
-        Resolve(handle, "mecab_lattice_get_bos_node", library.lattice_get_bos_node);
+        ResolveSymbol(handle, "mecab_model_new", library.model_new) &&
+        ResolveSymbol(handle, "mecab_model_destroy", library.model_destroy) &&
+        ResolveSymbol(handle, "mecab_model_new_tagger", library.model_new_tagger) &&
+        ResolveSymbol(handle, "mecab_model_new_lattice", library.model_new_lattice) &&
+        ResolveSymbol(handle, "mecab_destroy", library.destroy) &&
+        ResolveSymbol(handle, "mecab_parse_lattice", library.parse_lattice) &&
+        ResolveSymbol(handle, "mecab_lattice_destroy", library.lattice_destroy) &&
+        ResolveSymbol(handle, "mecab_lattice_set_sentence2", library.lattice_set_sentence2) &&
+        ResolveSymbol(handle, "mecab_lattice_get_bos_node", library.lattice_get_bos_node);
     if (!complete) {
         dlclose(handle);
         return std::nullopt;
