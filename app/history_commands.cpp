@@ -48,7 +48,8 @@ CHistoryCommands::~CHistoryCommands() {
     delete m_pStatistics;
     if (const std::size_t lost = m_writer.Finish(kExitWait); lost > 0) {
         std::fprintf(stderr, "%s: %zu finished game(s) not recorded in %s before the exit\n",
-                     qPrintable(QCoreApplication::applicationName()), lost, m_reader.Path().c_str());
+                     qPrintable(QCoreApplication::applicationName()), lost,
+                     m_reader.Path().c_str());
     }
 }
 

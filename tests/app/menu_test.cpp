@@ -22,8 +22,7 @@ QStringList Texts(const QList<QAction*>& actions) {
 TEST_F(AppTest, MenuBarHoldsThePopupsAndNoShortcuts) {
     Launch(QuestionFile({{"q", "a"}}), 2);
     const QList<QAction*> popups = Frame().menuBar()->actions();
-    EXPECT_EQ(Texts(popups),
-              (QStringList{"タイピング(&T)", "設定(&S)", "記録(&K)", "コース(&C)"}));
+    EXPECT_EQ(Texts(popups), (QStringList{"タイピング(&T)", "設定(&S)", "記録(&K)", "コース(&C)"}));
     EXPECT_EQ(Texts(popups.at(0)->menu()->actions()),
               (QStringList{"スタート(&S)", "-", "終了(&E)"}));
     EXPECT_EQ(Texts(popups.at(1)->menu()->actions()),

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/statistics/keyboard_heat_map.h"
-#include "engine/keyboard/keyboard_model.h"
 #include "dialogs/statistics/statistics_wnd.h"
 #include "engine/history/history_schema.h"
 #include "engine/kana/kana_keys.h"
+#include "engine/keyboard/keyboard_model.h"
 #include "tests/statistics/keyboard_keys.h"
 #include "tests/support/history_files.h"
 #include "tests/support/temp_folder.h"

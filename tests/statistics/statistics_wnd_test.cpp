@@ -19,9 +19,9 @@
 #include "dialogs/statistics/statistics_wnd.h"
 #include "dialogs/statistics/trend_chart.h"
 #include "engine/history/history_schema.h"
+#include "engine/keyboard/keyboard_model.h"
 #include "tests/statistics/keyboard_keys.h"
 #include "tests/support/held_transaction.h"
-#include "engine/keyboard/keyboard_model.h"
 #include "tests/support/history_files.h"
 #include "tests/support/temp_folder.h"
 
