@@ -46,6 +46,8 @@ stop_game() {
 keycode_of() {
     local c=$1 row first at
     if [[ $c == " " ]]; then echo 065; return; fi
+    # ! is Shift with 1 on every layout the server may have.
+    if [[ $c == "!" ]]; then echo shift+010; return; fi
     for row in "10 1234567890-^" "24 qwertyuiop@[" "38 asdfghjkl;:" "52 zxcvbnm,./"; do
         first=${row%% *}
         at=$(expr index "${row#* }" "$c")
