@@ -42,6 +42,16 @@ bool IsKana(char32_t c) {
     return (hiragana >= U'ぁ' && hiragana <= U'ゔ') || c == U'ー';
 }
 
+// A small kana, っ and ー end the syllable of the kana before them, and the kana after っ is
+// the one it doubles, so no word starts there; the dictionary parts some kana there all the
+// same (き|ゃきゅきょ, がっ|こう), and the answer would spell xya or xtsu.
+bool ContinuesKana(const std::u32string& before, std::u32string_view piece) {
+    static constexpr std::u32string_view kContinuing = U"ぁぃぅぇぉゃゅょゎっー";
+    return !before.empty() && IsKana(before.back()) &&
+           (kContinuing.find(piece.front()) != std::u32string_view::npos ||
+            (before.back() == U'っ' && IsKana(piece.front())));
+}
+
 bool AllOf(std::u32string_view text, bool (*test)(char32_t)) {
     return !text.empty() && std::all_of(text.begin(), text.end(), test);
 }
@@ -160,7 +170,9 @@ GeneratedAnswer BuildAnswer(std::string_view text, const std::vector<Morpheme>& 
         // Letters and digits that MeCab parts, as in abc123, stay one word as written.
         const bool asciiRun = IsAsciiWord(piece) && !answerWords.empty() &&
                               IsAsciiWord(answerWords.back()) && !spaced;
-        if (pendingStart && !asciiRun) {
+        const bool sameSyllable =
+            !answerWords.empty() && !spaced && ContinuesKana(answerWords.back(), piece);
+        if (pendingStart && !asciiRun && !sameSyllable) {
             answerWords.emplace_back();
             answer.wordStarts.push_back(word.begin);
         }

@@ -12,6 +12,8 @@
 #include "engine/lessons/lesson_catalog.h"
 #include "engine/lessons/lesson_file.h"
 #include "engine/question_check.h"
+#include "engine/reading/reading_match.h"
+#include "engine/reading/utf8_text.h"
 #include "engine/romaji/romaji_reader.h"
 
 namespace {
@@ -80,6 +82,34 @@ TEST_P(InstalledLessonTest, EveryPairIsTypeableAndPassesTheFileCheck) {
             ADD_FAILURE() << "line " << problem.line << ": "
                           << m_lesson.lines[std::min(problem.line, m_lesson.lines.size()) - 1];
         }
+    }
+}
+
+// A question of letters, digits and signs alone, as the key drills are, has no reading to
+// check: the generator copies it, parted as the dictionary parts it, and reading both sides
+// as romaji then compares spellings of nothing (a-b becomes a - b, and a- reads as あー).
+bool HoldsJapanese(const std::string& question) {
+    return std::any_of(question.begin(), question.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+TEST_P(InstalledLessonTest, EveryAnswerSpellsItsQuestionsReading) {
+    CReadingGenerator generator;
+    if (generator.Open() != TaggerState::Ready) {
+        GTEST_SKIP() << "no reading without MeCab and its IPA dictionary at " << kIpadicFolder;
+    }
+    for (std::size_t question = 0; question + 1 < m_lesson.lines.size(); question += 2) {
+        const std::string& answer = m_lesson.lines[question + 1];
+        if (!HoldsJapanese(m_lesson.lines[question])) {
+            continue;
+        }
+        const std::optional<ReadingComparison> comparison =
+            CompareWithReading(generator, m_lesson.lines[question], answer, m_lesson.encoding);
+        ASSERT_TRUE(comparison);
+        EXPECT_TRUE(comparison->matches)
+            << "line " << question + 1 << ": " << m_lesson.lines[question] << " reads as "
+            << EncodeUtf8(comparison->questionKana) << ", " << answer << " as "
+            << EncodeUtf8(comparison->answerKana);
     }
 }
 

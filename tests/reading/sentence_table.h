@@ -70,7 +70,10 @@ inline constexpr SentenceRow kSentenceTable[] = {
     {"DuInVerb", "近づいてください。", "chikaduite kudasai."},
     // Unknown words: kana spelled from themselves, the rest left out.
     {"UnknownKatakana", "ポケモンが好きだ。", "pokemon ga suki da.", {}, true},
-    {"UnknownKatakanaVerb", "ググってください。", "gugutte kudasai.", "gugu tte kudasai.", true},
+    {"UnknownKatakanaVerb", "ググってください。", "gugutte kudasai.", {}, true},
+    // The dictionary parts some kana before a small kana or after っ; they are typed as one.
+    {"SmallKanaInAnUnknownWord", "きゃきゅきょ", "kyakyukyo", {}, true},
+    {"SokuonBetweenDictionaryWords", "がっこう", "gakkou"},
     // Our corrections of the dictionary.
     {"HitoriCorrected", "一人で行きます。", "hitori de ikimasu."},
     {"FutariCorrected", "二人で話した。", "futari de hanashita."},
