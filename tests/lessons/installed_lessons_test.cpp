@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/kana/kana_line.h"
 #include "engine/lessons/lesson_catalog.h"
 #include "engine/lessons/lesson_file.h"
 #include "engine/question_check.h"
 #include "engine/reading/reading_match.h"
 #include "engine/reading/utf8_text.h"
-#include "engine/romaji/romaji_reader.h"
 
 namespace {
 
@@ -42,18 +42,6 @@ std::string RowName(const testing::TestParamInfo<InstalledLesson>& info) {
         name.begin(), name.end(),
         [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
     return name;
-}
-
-// A kana game asks a line only when its every word reads as kana and nothing but the
-// punctuation that kana input has a key for, or leaves out, stands between them.
-bool ReadsWhollyAsKana(const std::string& answer) {
-    for (const AnswerPiece& piece : ReadAnswerLine(answer)) {
-        if (piece.kana.empty() &&
-            piece.text.find_first_not_of(" .,/[]?!") != std::string_view::npos) {
-            return false;
-        }
-    }
-    return true;
 }
 
 class InstalledLessonTest : public testing::TestWithParam<InstalledLesson> {
@@ -127,9 +115,10 @@ INSTANTIATE_TEST_SUITE_P(Lessons, InstalledLessonTest, testing::ValuesIn(Install
 
 using KanaLessonTest = InstalledLessonTest;
 
-TEST_P(KanaLessonTest, EveryAnswerReadsAsKana) {
+// Read by the kana game's own reader, so a kana that no JIS key types fails here too.
+TEST_P(KanaLessonTest, EveryAnswerHasAKanaLineOfKeys) {
     for (std::size_t answer = 1; answer < m_lesson.lines.size(); answer += 2) {
-        EXPECT_TRUE(ReadsWhollyAsKana(m_lesson.lines[answer])) << m_lesson.lines[answer];
+        EXPECT_TRUE(ReadKanaKeystrokes(m_lesson.lines[answer])) << m_lesson.lines[answer];
     }
 }
 
