@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/kana/kana_keys.h"
 #include "engine/lessons/lesson_option.h"
 #include "engine/lessons/lesson_outcome.h"
 #include "engine/settings.h"
@@ -161,6 +162,26 @@ TEST_F(LessonGame, CurrentLessonFollowsTheSettings) {
     EXPECT_EQ(lesson->header.title, "ホームポジション");
     ASSERT_TRUE(WriteCurrentLesson(paths.settings, ""));
     EXPECT_EQ(game->CurrentLesson(), nullptr);
+}
+
+// A kana game asks a lesson's pairs in its order, passing over those no kana keys type.
+TEST_F(LessonGame, KanaGameOfALessonAsksOnlyThePairsKanaInputTypes) {
+    WriteBytes(paths.lessons / "romaji" / "01.txt",
+               "# title: かな\n# questions: 3\n# order: file\nか\nka\n東京\nTokyo\nし\nshi\n");
+    WriteSettings("[OPTION]\r\nLESSON=romaji/01.txt\r\nKANA=1\r\n");
+    KeyDown(VK_SPACE);
+    ASSERT_NE(game->KanaJudge(), nullptr);
+    for (int question = 0; question < 10 && Record().m_bPlaying != 0; ++question) {
+        while (!game->KanaJudge()->IsComplete()) {
+            const PhysicalKeystroke key = game->KanaJudge()->DueKey();
+            KeyDown(key.virtualKey, key.shift);
+        }
+        KeyDown(VK_RETURN);
+    }
+    EXPECT_EQ(frontEnd.questionsShown, (std::vector<std::string>{"0:か", "4:し", "0:か"}));
+    EXPECT_EQ(Record().m_nMiss, 0);
+    ASSERT_EQ(sink.games.size(), 1u);
+    EXPECT_EQ(sink.games[0].lesson, "romaji/01.txt");
 }
 
 }  // namespace
