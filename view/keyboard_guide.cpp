@@ -61,12 +61,24 @@ QColor CKeyboardGuide::TintOf(Finger finger) {
 
 void CKeyboardGuide::SetLegends(CKeyLegends legends) {
     m_legends = std::move(legends);
+    Relabel();
+    emit LegendsChanged();
+}
+
+void CKeyboardGuide::SetGameLegends(const CKeyLegends* legends) {
+    if (legends == m_pGameLegends) {
+        return;
+    }
+    m_pGameLegends = legends;
+    Relabel();
+}
+
+void CKeyboardGuide::Relabel() {
     m_keyImages.clear();
     m_lineImages.clear();
-    m_strLine = QString::fromStdString(NextKeyLine(m_due, m_legends));
+    m_strLine = QString::fromStdString(NextKeyLine(m_due, Legends()));
     m_nLineWidth = m_strLine.isEmpty() ? 0 : LineWidth();
     update();
-    emit LegendsChanged();
 }
 
 QString CKeyboardGuide::NextKeyText() const {
@@ -83,7 +95,7 @@ void CKeyboardGuide::Show(const KeyStroke& due, int missedKey) {
         }
         m_due = due;
         const bool bothShown = !m_strLine.isEmpty() && due.key >= 0;
-        m_strLine = QString::fromStdString(NextKeyLine(m_due, m_legends));
+        m_strLine = QString::fromStdString(NextKeyLine(m_due, Legends()));
         const int width = m_strLine.isEmpty() ? 0 : LineWidth();
         // The words before the key's name stay; only what follows them is drawn again.
         const int left = bothShown ? m_nLinePrefix : 0;
@@ -188,11 +200,11 @@ void CKeyboardGuide::DrawKey(QPainter& painter, int key, KeyState state, const Q
     painter.drawRect(lit ? box.adjusted(1, 1, -1, -1) : box.adjusted(0, 0, -1, -1));
     painter.setPen(Qt::black);
     painter.setFont(m_keyFont);
-    painter.drawText(box, Qt::AlignCenter, QString::fromStdString(m_legends.Label(key)));
-    if (const char mark = m_legends.ShiftedMark(key); mark != 0) {
+    painter.drawText(box, Qt::AlignCenter, QString::fromStdString(Legends().Label(key)));
+    if (const std::string& mark = Legends().ShiftedMark(key); !mark.empty()) {
         painter.setFont(m_markFont);
         painter.drawText(box.adjusted(3, 1, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                         QString(QChar::fromLatin1(mark)));
+                         QString::fromStdString(mark));
     }
     if (HasHomeBump(cap)) {
         painter.fillRect(box.center().x() - 5, box.bottom() - 6, 10, 2, Qt::black);

@@ -35,8 +35,13 @@ class CKeyboardGuide : public QWidget {
 
     static QColor TintOf(Finger finger);
 
-    const CKeyLegends& Legends() const { return m_legends; }
+    // The legends the keys show: a game's own while it has set them, else the layout's.
+    const CKeyLegends& Legends() const { return m_pGameLegends ? *m_pGameLegends : m_legends; }
+    // The layout's legends.
     void SetLegends(CKeyLegends legends);
+    // A game whose keys type other than the layout's characters, such as kana input, shows its
+    // own legends while it runs; nullptr returns to the layout's. The legends outlive their use.
+    void SetGameLegends(const CKeyLegends* legends);
     // Lights the stroke; a miss key of -1 flashes nothing. Only the keys that change and the
     // line are repainted, before the call returns.
     void Show(const KeyStroke& due, int missedKey = -1);
@@ -58,6 +63,7 @@ class CKeyboardGuide : public QWidget {
   private:
     enum class KeyState { Plain, Lit, Missed };
 
+    void Relabel();
     void EndFlash();
     KeyState StateOf(int key) const;
     // Each key is drawn once in each state and kept, so that a key's repaint is a copy.
@@ -69,6 +75,7 @@ class CKeyboardGuide : public QWidget {
     void DrawLegend(QPainter& painter) const;
 
     CKeyLegends m_legends;
+    const CKeyLegends* m_pGameLegends = nullptr;
     KeyStroke m_due;
     int m_nFlashed = -1;
     bool m_bKeysDrawn = false;

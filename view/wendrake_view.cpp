@@ -8,6 +8,7 @@
 #include <optional>
 #include <random>
 
+#include "engine/kana/kana_legends.h"
 #include "engine/keyboard/keyboard_model.h"
 #include "platform/back_buffer.h"
 #include "platform/beep.h"
@@ -154,9 +155,13 @@ void CWendrakeView::FollowGuide(int missedKey) {
     if (!d->m_pGuide) {
         return;
     }
-    const KeyStroke due = m_game->Record().m_bPlaying != 0
-                              ? d->m_pGuide->Legends().StrokeFor(m_game->Due())
-                              : SpaceStroke();
+    const bool playing = m_game->Record().m_bPlaying != 0;
+    // A kana game's keystroke is a physical key, not a character of the layout.
+    const CKanaJudge* kana = playing ? m_game->KanaJudge() : nullptr;
+    d->m_pGuide->SetGameLegends(kana != nullptr ? &KanaKeyLegends() : nullptr);
+    const KeyStroke due = kana != nullptr ? KanaGuideStroke(kana->Due())
+                          : playing       ? d->m_pGuide->Legends().StrokeFor(m_game->Due())
+                                          : SpaceStroke();
     d->m_pGuide->Show(due, missedKey);
 }
 
@@ -302,6 +307,7 @@ void CWendrakeView::DrawAnswer(const std::string& spelling) {
 
 void CWendrakeView::ShowResult(const ScoreSheet& sheet) {
     if (d->m_pGuide) {
+        d->m_pGuide->SetGameLegends(nullptr);
         d->m_pGuide->Show(SpaceStroke());
     }
     CDC dc(d->m_buffer);

@@ -7,6 +7,7 @@
 
 #include "engine/finished_game.h"
 #include "engine/kana/kana_keys.h"
+#include "engine/kana/kana_legends.h"
 #include "engine/keyboard/keyboard_model.h"
 
 namespace {
@@ -96,15 +97,13 @@ int CKeyboardHeatMap::KeyAt(QPoint point) const {
 }
 
 QString CKeyboardHeatMap::Legend(int keyIndex) const {
-    const KeyCap& key = JisKeyboard()[static_cast<std::size_t>(keyIndex)];
-    const std::uint32_t code = m_bKana ? VirtualKeyOf(key) : 0;
-    const char32_t kana = KanaOfKeystroke(KanaKeystroke(code, false));
-    if (code == 0 || kana == 0) {
-        return QString::fromUtf8(key.label);
+    if (!m_bKana) {
+        return QString::fromUtf8(JisKeyboard()[static_cast<std::size_t>(keyIndex)].label);
     }
-    QString legend = QString::fromUcs4(&kana, 1);
-    if (const char32_t shifted = KanaOfKeystroke(KanaKeystroke(code, true))) {
-        legend += ' ' + QString::fromUcs4(&shifted, 1);
+    const CKeyLegends& legends = KanaKeyLegends();
+    QString legend = QString::fromStdString(legends.Label(keyIndex));
+    if (const std::string& shifted = legends.ShiftedMark(keyIndex); !shifted.empty()) {
+        legend += ' ' + QString::fromStdString(shifted);
     }
     return legend;
 }

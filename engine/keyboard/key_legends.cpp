@@ -21,12 +21,20 @@ std::string LabelFor(const KeyCap& key, const KeyCharacters& characters) {
     return std::string(1, Upper(characters.normal));
 }
 
+std::string ShiftedMarkFor(const KeyCharacters& characters) {
+    if (characters.shifted <= ' ' || characters.shifted == Upper(characters.normal)) {
+        return {};
+    }
+    return std::string(1, characters.shifted);
+}
+
 }  // namespace
 
 CKeyLegends::CKeyLegends() {
     for (const KeyCap& key : JisKeyboard()) {
-        m_characters.push_back({key.normal, key.shifted});
-        m_labels.emplace_back(key.label);
+        const KeyCharacters characters{key.normal, key.shifted};
+        m_characters.push_back(characters);
+        m_legends.push_back({key.label, ShiftedMarkFor(characters)});
     }
 }
 
@@ -39,16 +47,19 @@ CKeyLegends::CKeyLegends(const LayoutTable& layout) {
             characters = {key.normal, key.shifted};
         }
         m_characters.push_back(characters);
-        m_labels.push_back(LabelFor(key, characters));
+        m_legends.push_back({LabelFor(key, characters), ShiftedMarkFor(characters)});
     }
 }
 
-char CKeyLegends::ShiftedMark(int key) const {
-    const KeyCharacters& characters = m_characters[static_cast<std::size_t>(key)];
-    if (characters.shifted <= ' ' || characters.shifted == Upper(characters.normal)) {
-        return 0;
+CKeyLegends::CKeyLegends(const std::vector<KeyLegend>& legends)
+    : m_characters(legends.size()), m_legends(legends) {}
+
+KeyStroke StrokeOfKey(int key, bool shift) {
+    if (!shift) {
+        return {key, -1};
     }
-    return characters.shifted;
+    const bool left = IsLeftHand(JisKeyboard()[static_cast<std::size_t>(key)].finger);
+    return {key, left ? RightShiftKey() : LeftShiftKey()};
 }
 
 KeyStroke CKeyLegends::StrokeFor(char c) const {
@@ -59,12 +70,8 @@ KeyStroke CKeyLegends::StrokeFor(char c) const {
     // shown on ro, the key whose cap prints it.
     for (int key = static_cast<int>(m_characters.size()) - 1; key >= 0; --key) {
         const KeyCharacters& characters = m_characters[static_cast<std::size_t>(key)];
-        if (characters.normal == c) {
-            return {key, -1};
-        }
-        if (characters.shifted == c) {
-            const bool left = IsLeftHand(JisKeyboard()[static_cast<std::size_t>(key)].finger);
-            return {key, left ? RightShiftKey() : LeftShiftKey()};
+        if (characters.normal == c || characters.shifted == c) {
+            return StrokeOfKey(key, characters.normal != c);
         }
     }
     return {};

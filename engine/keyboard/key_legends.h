@@ -1,6 +1,6 @@
-// What each key of JisKeyboard() shows and types: the JIS tables' characters, or those the
-// desktop's own layout gives. Finds the stroke that types a character, so the guide lights the
-// key of the layout in use.
+// What each key of JisKeyboard() shows and types: the JIS tables' characters, those the
+// desktop's own layout gives, or legends of a key's own such as kana. Finds the stroke that types
+// a character, so the guide lights the key of the layout in use.
 #pragma once
 
 #include <array>
@@ -16,6 +16,15 @@ struct KeyCharacters {
     char shifted = 0;
 };
 
+// What a key shows: its name, and the Shift character printed beside it; empty for none.
+struct KeyLegend {
+    std::string label;
+    std::string shiftedMark;
+};
+
+// The key with the Shift of the other hand when the stroke needs Shift, as touch typing has it.
+KeyStroke StrokeOfKey(int key, bool shift);
+
 class CKeyLegends {
   public:
     // The characters a layout gives, indexed by virtual-key code.
@@ -25,14 +34,20 @@ class CKeyLegends {
     CKeyLegends();
     // A key the layout gives no printable character keeps its JIS name and types nothing.
     explicit CKeyLegends(const LayoutTable& layout);
+    // Legends that type no ASCII character: only Enter has a stroke.
+    explicit CKeyLegends(const std::vector<KeyLegend>& legends);
 
-    const std::string& Label(int key) const { return m_labels[static_cast<std::size_t>(key)]; }
+    const std::string& Label(int key) const {
+        return m_legends[static_cast<std::size_t>(key)].label;
+    }
     // The character the key types with Shift, when the label does not already show it.
-    char ShiftedMark(int key) const;
+    const std::string& ShiftedMark(int key) const {
+        return m_legends[static_cast<std::size_t>(key)].shiftedMark;
+    }
     // The stroke that types the character; NUL is Enter, which completes a line.
     KeyStroke StrokeFor(char c) const;
 
   private:
     std::vector<KeyCharacters> m_characters;
-    std::vector<std::string> m_labels;
+    std::vector<KeyLegend> m_legends;
 };

@@ -206,4 +206,50 @@ TEST_F(KeyboardGuideApp, OtherSpellingsLightTheKeyOfTheSpellingTyped) {
     EXPECT_EQ(DueLabel(), "N");
 }
 
+// A kana game's keys show their kana while it runs and light the physical key of each keystroke:
+// が is か's T then the ゛ key, and 。 is Shift with the . key.
+TEST_F(KeyboardGuideApp, AKanaGameShowsKanaAndLightsTheKeyOfEachKeystroke) {
+    LaunchWith("ga.", "KANA=1\r\nKEYBOARD=1\r\n");
+    ASSERT_TRUE(FrameHeightIs(kGuideHeight));
+    QCoreApplication::processEvents();
+    const int nu = KeyOfCode('1');
+    const QRect nuBox = CKeyboardGuide::KeyRect(nu);
+    // The keys are drawn just after the guide's first frame.
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return Guide()->grab(nuBox).toImage().pixelColor(4, nuBox.height() - 4) !=
+               CKeyboardGuide::kBackground;
+    }));
+    const QImage idleKey = Guide()->grab(nuBox).toImage();
+    EXPECT_EQ(Guide()->Legends().Label(nu), "1");
+    PressKey(kXKeySpace);
+    EXPECT_EQ(Guide()->Legends().Label(nu), "ぬ");
+    EXPECT_EQ(Guide()->Legends().ShiftedMark(KeyOfCode('0')), "を");
+    EXPECT_NE(Guide()->grab(nuBox).toImage(), idleKey);
+    EXPECT_EQ(Guide()->Due(), (KeyStroke{KeyOfCode('T'), -1}));
+    EXPECT_EQ(Guide()->NextKeyText(), QStringLiteral("次のキー: か (左手 人差し指)"));
+    const QImage lit = Guide()->grab().toImage();
+    const QRect t = CKeyboardGuide::KeyRect(KeyOfCode('T'));
+    EXPECT_EQ(lit.pixelColor(t.left() + 4, t.bottom() - 4), CKeyboardGuide::kLitColour);
+    PressKey(XKeycodeFor('t'));
+    EXPECT_EQ(Guide()->Due(), (KeyStroke{KeyOfCode(192), -1}));
+    EXPECT_EQ(Guide()->NextKeyText(), QStringLiteral("次のキー: ゛ (右手 小指)"));
+    PressKey(XKeycodeFor('@'));
+    EXPECT_EQ(Guide()->Due(), (KeyStroke{KeyOfCode(190), LeftShiftKey()}));
+    EXPECT_EQ(Guide()->NextKeyText(),
+              QStringLiteral("次のキー: Shift + る (左手 小指 + 右手 薬指)"));
+    PressKey(XKeycodeFor('.'), Qt::ShiftModifier);
+    EXPECT_EQ(DueLabel(), "Enter");
+    EXPECT_EQ(Record().m_nMiss, 0);
+    PressKey(kXKeyReturn);
+    for (const char key : {'t', '@'}) {
+        PressKey(XKeycodeFor(key));
+    }
+    PressKey(XKeycodeFor('.'), Qt::ShiftModifier);
+    PressKey(kXKeyReturn);
+    ASSERT_FALSE(Record().m_bPlaying);
+    EXPECT_EQ(DueLabel(), "Space");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Guide()->grab(nuBox).toImage(), idleKey);
+}
+
 }  // namespace

@@ -2,7 +2,8 @@
 # The keyboard guide of the real program under Xvfb: the settings item shows and hides it and
 # the window grows and shrinks by it, mid-game too; with other romaji spellings the lit key
 # follows the spelling typed; a miss flashes the key pressed; with the layout option on a US
-# layout the key of that layout is lit, and a UK layout's once the option is chosen again.
+# layout the key of that layout is lit, and a UK layout's once the option is chosen again; in a
+# kana game the key of the next kana keystroke is lit.
 # Usage: keyboard_guide_test.sh <wendrake binary> <screen_probe binary>
 set -euo pipefail
 wendrake=$(realpath "$1")
@@ -18,7 +19,7 @@ panel_height=220
 declare -A key_rect=(
     [space]=197,176,330,210 [h]=260,104,294,138 [n]=269,140,303,174 [s]=116,104,150,138
     [q]=71,68,105,102 [2]=80,32,114,66 [rshift]=485,140,546,174 [lshift]=8,140,87,174
-    [at]=431,68,465,102 [colon]=440,104,474,138
+    [at]=431,68,465,102 [colon]=440,104,474,138 [t]=215,68,249,102
 )
 
 window_height() { xdotool getwindowgeometry "$window" | awk '/Geometry/ { split($2, s, "x"); print s[2] }'; }
@@ -48,6 +49,16 @@ option_stored() { tr -d '\r' <"$game_dir/info.ini" | grep -qx "$1"; }
 refocus() {
     xdotool windowfocus "$window"
     wait_until "the focus back on the game" has_focus
+}
+# The guide is read when the program starts, so the options written after start_game need a
+# second start.
+restart_with_guide() {
+    stop_game
+    (cd "$game_dir" && QT_QPA_PLATFORM=xcb exec "$wendrake" >"$work/game.out" 2>"$work/game.err") &
+    child_pid=$!
+    wait_until "the game window" find_window
+    refocus
+    wait_until "the window with the guide" height_is $((370 + panel_height))
 }
 
 printf '新聞\nshinbun\n' >"$work/q.txt"
@@ -98,12 +109,7 @@ setxkbmap us
 printf 'At\n@\n' >"$work/at.txt"
 start_game "$work/at.txt" 1
 printf '[OPTION]\r\nLAYOUT=1\r\nKEYBOARD=1\r\n' >>"$game_dir/info.ini"
-stop_game
-(cd "$game_dir" && QT_QPA_PLATFORM=xcb exec "$wendrake" >"$work/game.out" 2>"$work/game.err") &
-child_pid=$!
-wait_until "the game window" find_window
-refocus
-wait_until "the window with the guide" height_is $((370 + panel_height))
+restart_with_guide
 press_space
 wait_for_screen "Shift + 2 lit on the US layout" "$work/us.png" "$(key_shows 2 $lit)" \
     "$(key_shows rshift $lit)" "$(key_plain at $lit)" "$(key_plain lshift $lit)"
@@ -118,4 +124,17 @@ wait_until "LAYOUT=1 in info.ini" option_stored LAYOUT=1
 refocus
 wait_for_screen "Shift + ' lit on the UK layout" "$work/gb.png" "$(key_shows colon $lit)" \
     "$(key_shows lshift $lit)" "$(key_plain 2 $lit)"
+stop_game
+
+# A kana game lights the physical key of each keystroke: が is T, then the ゛ key (JIS @).
+setxkbmap jp
+printf 'が\nga\n' >"$work/ga.txt"
+start_game "$work/ga.txt" 1
+printf '[OPTION]\r\nKANA=1\r\nKEYBOARD=1\r\n' >>"$game_dir/info.ini"
+restart_with_guide
+press_space
+wait_for_screen "T lit for が" "$work/kana_t.png" "$(key_shows t $lit)" "$(key_plain at $lit)"
+xdotool key --delay 100 028
+wait_for_screen "the ゛ key lit after か" "$work/kana_at.png" "$(key_shows at $lit)" \
+    "$(key_plain t $lit)"
 echo "e2e keyboard guide: ok"
