@@ -17,16 +17,18 @@ struct ScriptKey {
     char chLayout = 0;
 };
 
-// How the player types an answer line: the JIS characters of a spelling, the same on a US
-// layout with its own characters, or the kana keystrokes of its kana line.
+// How the player types an answer line: the JIS keys of the file's spelling, the keys of a US
+// layout with the characters it prints, the JIS keys of another spelling, or the kana
+// keystrokes of its kana line.
 enum class Typing { Jis, UsLayout, Romaji, Kana };
 
 struct ReplayPair {
-    ReplayPair(std::string q, std::string a, std::string spelling = {}, std::string keys = {})
-        : question(std::move(q)),
-          answer(std::move(a)),
-          romaji(std::move(spelling)),
-          kanaKeys(std::move(keys)) {}
+    ReplayPair(std::string question, std::string answer, std::string romaji = {},
+               std::string kanaKeys = {})
+        : question(std::move(question)),
+          answer(std::move(answer)),
+          romaji(std::move(romaji)),
+          kanaKeys(std::move(kanaKeys)) {}
 
     std::string question;
     std::string answer;
@@ -38,12 +40,12 @@ struct ReplayPair {
 };
 
 struct ReplayFile {
-    ReplayFile(std::string lead, std::vector<ReplayPair> all, std::string last = {},
-               std::string end = "\r\n")
-        : header(std::move(lead)),
-          pairs(std::move(all)),
-          tail(std::move(last)),
-          lineEnd(std::move(end)) {}
+    ReplayFile(std::string header, std::vector<ReplayPair> pairs, std::string tail = {},
+               std::string lineEnd = "\r\n")
+        : header(std::move(header)),
+          pairs(std::move(pairs)),
+          tail(std::move(tail)),
+          lineEnd(std::move(lineEnd)) {}
 
     // The lines before the pairs: a lesson's header.
     std::string header;
