@@ -23,7 +23,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-class LessonCourse : public AppTest {
+class SmallCourse : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
@@ -64,7 +64,7 @@ struct SwitchCase {
     const char* question;
 };
 
-class CourseSwitch : public LessonCourse, public testing::WithParamInterface<SwitchCase> {};
+class CourseSwitch : public SmallCourse, public testing::WithParamInterface<SwitchCase> {};
 
 TEST_P(CourseSwitch, MovesTheCurrentLessonIntoTheCourseThatFits) {
     const SwitchCase& test = GetParam();
@@ -96,14 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
                    "", "くつ"}),
     [](const testing::TestParamInfo<SwitchCase>& info) { return info.param.name; });
 
-TEST_F(LessonCourse, FreePracticeStaysWhenKanaInputIsTurnedOn) {
+TEST_F(SmallCourse, FreePracticeStaysWhenKanaInputIsTurnedOn) {
     LaunchWith("");
     Frame().SendCommand(ID_SETTING_KANA);
     EXPECT_EQ(ReadCurrentLesson(m_paths.settings), "");
     EXPECT_TRUE(m_messages.isEmpty());
 }
 
-TEST_F(LessonCourse, FileNameTheProfileCannotKeepIsListedGreyedWithTheReason) {
+TEST_F(SmallCourse, FileNameTheProfileCannotKeepIsListedGreyedWithTheReason) {
     WriteFile(m_paths.settings.parent_path() / "lessons" / "trailing.txt ",
               "# title: 末尾の空白\nfj\nfj\n");
     LaunchWith("");
@@ -135,7 +135,7 @@ struct ClockCase {
     bool stops;
 };
 
-class ClockUnderWindows : public LessonCourse, public testing::WithParamInterface<ClockCase> {
+class ClockUnderWindows : public SmallCourse, public testing::WithParamInterface<ClockCase> {
   protected:
     // Runs check while the menu or the dialog is open over the game, then closes it.
     void WhileOpen(Over over, const std::function<void()>& check) {
