@@ -1,5 +1,7 @@
 #include "app/lesson_commands.h"
 
+#include <algorithm>
+
 #include "dialogs/lessons/lesson_dlg.h"
 #include "engine/lessons/lesson_option.h"
 #include "platform/message_box.h"
@@ -66,13 +68,62 @@ std::vector<CourseLesson> CLessonCommands::ReadListing() {
     return lessons;
 }
 
-std::optional<std::string> CLessonCommands::NextLessonTitle(const std::string& passedLesson) {
+namespace {
+
+LessonChoice ChoiceOf(const CourseLesson& lesson) {
+    return {lesson.entry.name,
+            DecodeText(lesson.file.header.title, lesson.file.encoding).toStdString()};
+}
+
+}  // namespace
+
+std::optional<LessonChoice> CLessonCommands::NextLesson(const std::string& passedLesson) {
     const std::vector<CourseLesson> lessons = ReadListing();
     const CourseLesson* next = FirstNotPassed(lessons, passedLesson);
     if (next == nullptr) {
         return std::nullopt;
     }
-    return DecodeText(next->file.header.title, next->file.encoding).toStdString();
+    return ChoiceOf(*next);
+}
+
+std::optional<LessonChoice> CLessonCommands::LessonForJudging(const std::string& lesson) {
+    const std::vector<CourseLesson> lessons = ReadListing();
+    const CourseLesson* choice =
+        LessonInPlaceOf(lessons, m_paths.lessons, ReadLessonCourse(m_paths.settings), lesson);
+    if (choice == nullptr) {
+        return std::nullopt;
+    }
+    return ChoiceOf(*choice);
+}
+
+void CLessonCommands::FollowJudging() {
+    const std::string current = ReadCurrentLesson(m_paths.settings);
+    const LessonCourse course = ReadLessonCourse(m_paths.settings);
+    const std::vector<CourseLesson> lessons = ReadListing();
+    const auto listed = std::find_if(
+        lessons.begin(), lessons.end(),
+        [&current](const CourseLesson& lesson) { return lesson.entry.name == current; });
+    // A lesson of the other course is never listed in this one; a player's own lesson stays
+    // unless the new judging cannot ask it.
+    const bool otherCourse = current.starts_with(CourseFolder(OtherCourse(course)) + "/");
+    const bool refused = listed != lessons.end() && listed->file.status == LessonStatus::NoKanaPair;
+    if (current.empty() || (!otherCourse && !refused)) {
+        return;
+    }
+    const CourseLesson* choice = LessonInPlaceOf(lessons, m_paths.lessons, course, current);
+    if (!WriteCurrentLesson(m_paths.settings, choice != nullptr ? choice->entry.name : "")) {
+        AfxMessageBox(QStringLiteral("設定ファイルに保存できません。"), MB_ICONWARNING);
+        return;
+    }
+    AfxMessageBox(
+        choice != nullptr
+            ? QString::fromStdString(CourseSwitchText(course, ChoiceOf(*choice).title))
+            : QStringLiteral("このコースには出題できるレッスンがありません。自由練習にします。"),
+        MB_ICONINFORMATION);
+    // A running game keeps its lesson, and its caption its question.
+    if (m_pView->Game().OnUpdateTypingStart()) {
+        m_pView->ShowIdleCaption();
+    }
 }
 
 void CLessonCommands::OnCourseChoose() {

@@ -35,7 +35,12 @@ class CLessonCommands : public CCmdTarget, public ILessonProgress {
 
     bool OnCmdMsg(unsigned id, CCmdUI* pCmdUI) override;
 
-    std::optional<std::string> NextLessonTitle(const std::string& passedLesson) override;
+    std::optional<LessonChoice> NextLesson(const std::string& passedLesson) override;
+    std::optional<LessonChoice> LessonForJudging(const std::string& lesson) override;
+
+    // After kana input was turned on or off: a current lesson of the other course, or one the
+    // new judging cannot play, gives way to a lesson of the course that fits, and a box says so.
+    void FollowJudging();
 
     // The lessons of the course that fits the judging, with the player's figures when the
     // history can be read.

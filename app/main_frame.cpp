@@ -95,6 +95,9 @@ bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
                 if (id == ID_SETTING_LAYOUT && pCmdUI == nullptr) {
                     m_pClient->RefreshLegends();
                 }
+                if (id == ID_SETTING_KANA && pCmdUI == nullptr) {
+                    m_pLessons->FollowJudging();
+                }
                 return true;
             }
             if (m_pKeyboardOption->OnCmdMsg(id, pCmdUI) || m_pLessons->OnCmdMsg(id, pCmdUI)) {

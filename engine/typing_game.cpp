@@ -7,6 +7,7 @@
 #include "engine/kana/kana_judge.h"
 #include "engine/kana/kana_line.h"
 #include "engine/key_tables.h"
+#include "engine/lessons/course.h"
 #include "engine/lessons/lesson_option.h"
 #include "engine/message_box_style.h"
 #include "engine/practice_weights.h"
@@ -104,6 +105,12 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
     std::vector<std::int32_t> typeable;
     if (!lesson.empty()) {
         LoadLesson(lesson, load, typeable);
+        // The question file is not the one gone, so its failure would send the player looking
+        // in the wrong place.
+        if (m_lesson.File().status == LessonStatus::Missing) {
+            LeaveLesson("レッスン「" + lesson + "」のファイルがありません。");
+            return;
+        }
     } else {
         load = LoadQuestionLines(m_paths.questions, kGameLineCapacity);
     }
@@ -123,7 +130,11 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
         return;
     }
     if (options.mode == JudgingMode::Kana && !FindKanaPair(load.lines, typeable)) {
-        m_frontEnd.ShowMessageBox("かな入力で出題できる問題がありません。", MB_ICONWARNING);
+        if (lesson.empty()) {
+            m_frontEnd.ShowMessageBox("かな入力で出題できる問題がありません。", MB_ICONWARNING);
+        } else {
+            UseLessonForJudging(lesson);
+        }
         return;
     }
     m_options = options;
@@ -144,6 +155,8 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
     m_record.m_nAsked = 0;
     m_record.m_bPlaying = 1;
     m_bLesson = !lesson.empty();
+    // A lesson's keys a minute measure typing, not reading the first question.
+    m_bClockWaits = m_bLesson;
     // The lesson's own count, for this game only.
     if (m_bLesson) {
         m_record.m_nMaxQ = m_lesson.File().Questions();
@@ -190,7 +203,27 @@ void CTypingGame::LoadLesson(const std::string& name, QuestionLoad& load,
     typeable = file.typeablePairs;
 }
 
+void CTypingGame::LeaveLesson(const std::string& why) {
+    WriteCurrentLesson(m_paths.settings, "");
+    m_frontEnd.ShowMessageBox(why + "自由練習にします。", MB_ICONWARNING);
+}
+
+void CTypingGame::UseLessonForJudging(const std::string& lesson) {
+    const std::optional<LessonChoice> choice =
+        m_pProgress != nullptr ? m_pProgress->LessonForJudging(lesson) : std::nullopt;
+    if (!choice || !WriteCurrentLesson(m_paths.settings, choice->name)) {
+        LeaveLesson("かな入力で出題できるレッスンがありません。");
+        return;
+    }
+    m_frontEnd.ShowMessageBox(CourseSwitchText(LessonCourse::Kana, choice->title),
+                              MB_ICONINFORMATION);
+}
+
 const LessonFile* CTypingGame::CurrentLesson() {
+    // The running game plays from the loaded lesson, which must not change under it.
+    if (m_record.m_bPlaying != 0) {
+        return m_bLesson ? &m_lesson.File() : nullptr;
+    }
     const std::string name = ReadCurrentLesson(m_paths.settings);
     if (name.empty()) {
         return nullptr;
@@ -274,8 +307,16 @@ void CTypingGame::EndGame() {
     m_frontEnd.ShowResult(sheet);
     FillFinishedGame(sheet);
     if (m_bLesson) {
-        m_frontEnd.ShowLessonResult(
-            m_lesson.Outcome(sheet.fAccuracy, m_pFinished->kpm, m_pProgress));
+        LessonOutcome outcome = m_lesson.Outcome(sheet.fAccuracy, m_pFinished->kpm);
+        if (outcome.passed && m_pProgress != nullptr) {
+            if (const std::optional<LessonChoice> next = m_pProgress->NextLesson(m_lesson.Name())) {
+                outcome.next = next->title;
+                // Space after a pass goes on with the course; after a fail it plays the same
+                // lesson again.
+                outcome.nextIsCurrent = WriteCurrentLesson(m_paths.settings, next->name);
+            }
+        }
+        m_frontEnd.ShowLessonResult(outcome);
     }
     ProfileWrite rankingWrite = ProfileWrite::Declined;
     // A practice game favours the player's weak keys, so its score says less than a usual one;
@@ -341,7 +382,7 @@ void CTypingGame::FillFinishedGame(const ScoreSheet& sheet) {
 
 void CTypingGame::OnClockTick() {
     // A tick already queued when the game ended must not start the next game's clock early.
-    if (m_record.m_bPlaying == 0) {
+    if (m_record.m_bPlaying == 0 || m_bClockWaits) {
         return;
     }
     m_record.m_fTime = static_cast<float>(static_cast<double>(m_record.m_fTime) + kClockStep);
@@ -363,6 +404,7 @@ void CTypingGame::PreTranslateMessage(const KeyMessage& msg) {
     if (m_record.m_bPlaying == 0) {
         return;
     }
+    m_bClockWaits = false;
     if (key == VK_RETURN && m_pJudge->IsComplete()) {
         FinishQuestion();
         NextQuestion();

@@ -94,9 +94,12 @@ class CTypingGame {
     // How the loaded lines are to be decoded for the screen.
     TextEncoding Encoding() const { return m_encoding; }
     // The lesson kept as current in the settings, read when its name changed; none in free
-    // practice.
+    // practice. While a game runs, the lesson it plays.
     const LessonFile* CurrentLesson();
     bool IsLesson() const { return m_bLesson; }
+    // Whether the clock is to stop while a menu or another window is open: in a lesson game,
+    // whose keys a minute are held against a target.
+    bool ClockStopsForOtherWindows() const { return m_bLesson; }
     // Asked for the next lesson when a lesson game is passed; it must outlive the game.
     void SetLessonProgress(ILessonProgress* progress) { m_pProgress = progress; }
 
@@ -105,6 +108,11 @@ class CTypingGame {
     // Takes the current lesson's pairs for the game; none when it has none to ask.
     void LoadLesson(const std::string& name, QuestionLoad& load,
                     std::vector<std::int32_t>& typeable);
+    // Makes free practice current instead of a lesson that cannot be asked, and says why.
+    void LeaveLesson(const std::string& why);
+    // Makes current the lesson of the course that kana input can play, in place of the named
+    // one, and says so.
+    void UseLessonForJudging(const std::string& lesson);
 
     // Whether some pair reads as kana; a game start reads answers only until one does.
     bool FindKanaPair(const std::vector<std::string>& lines,
@@ -142,6 +150,8 @@ class CTypingGame {
     std::vector<std::int32_t> m_typeablePairs;
     CLessonRun m_lesson;
     bool m_bLesson = false;
+    // A lesson game's clock waits for its first key.
+    bool m_bClockWaits = false;
     ILessonProgress* m_pProgress = nullptr;
     // MAX_Q, which a lesson's own count replaces for the length of its game.
     std::int32_t m_nFreeMaxQ = kDefaultMaxQ;

@@ -1,5 +1,6 @@
 #include "view/wendrake_view.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -122,8 +123,12 @@ bool CWendrakeView::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
     }
     if (pCmdUI != nullptr) {
         pCmdUI->Enable(m_game->OnUpdateTypingStart());
-    } else {
-        m_game->OnTypingStart();
+        return true;
+    }
+    m_game->OnTypingStart();
+    // A start refused for a lesson may have made another lesson, or free practice, current.
+    if (m_game->OnUpdateTypingStart()) {
+        ShowIdleCaption();
     }
     return true;
 }
@@ -229,7 +234,10 @@ void CWendrakeView::OnTimer(unsigned nIDEvent) {
         d->m_timer.KillTimer(TIMER_TITLE);
         ShowIdleCaption();
     }
-    if (nIDEvent == TIMER_CLOCK) {
+    // A menu or a modal window takes the keys from the game, so a lesson's clock waits for it.
+    if (nIDEvent == TIMER_CLOCK &&
+        !(m_game->ClockStopsForOtherWindows() && (QApplication::activePopupWidget() != nullptr ||
+                                                  QApplication::activeModalWidget() != nullptr))) {
         m_game->OnClockTick();
     }
 }

@@ -16,6 +16,10 @@ QString StatusText(LessonStatus status) {
             return QStringLiteral("入力できる問題がありません");
         case LessonStatus::Unreadable:
             return QStringLiteral("読み込めません");
+        case LessonStatus::NoKanaPair:
+            return QStringLiteral("かな入力で出題できる問題がありません");
+        case LessonStatus::UnstorableName:
+            return QStringLiteral("ファイル名の前後の空白や改行などの制御文字は使えません");
         case LessonStatus::Ok:
             break;
     }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/lessons/lesson_catalog.h"
@@ -31,3 +32,19 @@ std::vector<CourseLesson> ReadCourse(const std::filesystem::path& installed, Les
 // left.
 const CourseLesson* FirstNotPassed(const std::vector<CourseLesson>& lessons,
                                    const std::string& alsoPassed = {});
+
+// The other course of the two.
+LessonCourse OtherCourse(LessonCourse course);
+
+// The lesson of the course (lessons, as ReadCourse lists it) to play in place of the named one,
+// which belongs to the other course or cannot be played in this one. An installed lesson of the
+// other course gives the lesson at the same point of this course: the courses differ in length,
+// so its place is scaled by the lengths (the 4th of 16 gives the 2nd of 8, the 2nd of 8 the 3rd
+// of 16), which holds whatever lessons either course gains. Otherwise, or when that lesson
+// cannot be played, the first one not passed; when every one is passed, the first playable one.
+const CourseLesson* LessonInPlaceOf(const std::vector<CourseLesson>& lessons,
+                                    const std::filesystem::path& installed, LessonCourse course,
+                                    const std::string& name);
+
+// The message that the current lesson followed the judging into its course, title UTF-8.
+std::string CourseSwitchText(LessonCourse course, std::string_view title);

@@ -21,19 +21,36 @@ std::vector<std::string> FileNames(const std::filesystem::path& folder) {
     return names;
 }
 
+// A file name the profile gives back as it was written.
+bool IsStorableFileName(std::string_view file) {
+    if (file.empty() || file == "." || file == ".." || file.front() == ' ' || file.back() == ' ') {
+        return false;
+    }
+    return std::none_of(file.begin(), file.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7f || c == '/';
+    });
+}
+
 }  // namespace
 
 std::string CourseFolder(LessonCourse course) {
     return course == LessonCourse::Kana ? "kana" : "romaji";
 }
 
-std::vector<LessonEntry> ListLessons(const std::filesystem::path& installed, LessonCourse course,
-                                     const std::filesystem::path& own) {
+std::vector<LessonEntry> ListInstalledLessons(const std::filesystem::path& installed,
+                                              LessonCourse course) {
     std::vector<LessonEntry> entries;
     const std::string folder = CourseFolder(course);
     for (const std::string& file : FileNames(installed / folder)) {
         entries.push_back({folder + "/" + file, installed / folder / file, false});
     }
+    return entries;
+}
+
+std::vector<LessonEntry> ListLessons(const std::filesystem::path& installed, LessonCourse course,
+                                     const std::filesystem::path& own) {
+    std::vector<LessonEntry> entries = ListInstalledLessons(installed, course);
     for (const std::string& file : FileNames(own)) {
         entries.push_back({kOwnLessonFolder.string() + "/" + file, own / file, true});
     }
@@ -47,4 +64,17 @@ std::filesystem::path LessonPath(const std::string& name, const std::filesystem:
         return data / relative;
     }
     return installed / relative;
+}
+
+bool IsLessonName(std::string_view name) {
+    const std::size_t slash = name.find('/');
+    if (slash == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view folder = name.substr(0, slash);
+    if (folder != CourseFolder(LessonCourse::Romaji) &&
+        folder != CourseFolder(LessonCourse::Kana) && folder != kOwnLessonFolder.string()) {
+        return false;
+    }
+    return IsStorableFileName(name.substr(slash + 1));
 }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 enum class LessonCourse { Romaji, Kana };
@@ -24,9 +25,19 @@ struct LessonEntry {
 std::vector<LessonEntry> ListLessons(const std::filesystem::path& installed, LessonCourse course,
                                      const std::filesystem::path& own = kOwnLessonFolder);
 
+// The installed lessons of the course alone, ordered by file name.
+std::vector<LessonEntry> ListInstalledLessons(const std::filesystem::path& installed,
+                                              LessonCourse course);
+
 // The file a stored name stands for; the player's own lessons are in the data folder.
 std::filesystem::path LessonPath(const std::string& name, const std::filesystem::path& installed,
                                  const std::filesystem::path& data);
 
 // The folder of the course under the installed lessons.
 std::string CourseFolder(LessonCourse course);
+
+// Whether the name is one the lesson window can list and the profile keep: a file of a course
+// folder or of lessons/, named without a folder of its own, without spaces at its ends (the
+// profile drops them) and without control characters (a line end would end the profile's line).
+// Anything else, "../../etc/passwd" or an absolute path among them, names no lesson.
+bool IsLessonName(std::string_view name);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/kana/kana_line.h"
 #include "engine/question_file.h"
 #include "engine/typeable_text.h"
 
@@ -58,6 +59,14 @@ LessonFile LoadLessonFile(const std::filesystem::path& path) {
         lesson.status = LessonStatus::NoTypeablePair;
     }
     return lesson;
+}
+
+bool HasKanaPair(const LessonFile& lesson) {
+    return std::any_of(lesson.typeablePairs.begin(), lesson.typeablePairs.end(),
+                       [&lesson](std::int32_t pair) {
+                           const auto answer = static_cast<std::size_t>(pair) * 2 + 1;
+                           return ReadKanaKeystrokes(lesson.lines[answer]).has_value();
+                       });
 }
 
 bool PassesLesson(const LessonHeader& header, double accuracy, double kpm) {

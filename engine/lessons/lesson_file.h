@@ -10,7 +10,17 @@
 #include "engine/lessons/lesson_header.h"
 #include "engine/text_encoding.h"
 
-enum class LessonStatus { Ok, Missing, Unreadable, NotRegularFile, NoTypeablePair };
+enum class LessonStatus {
+    Ok,
+    Missing,
+    Unreadable,
+    NotRegularFile,
+    NoTypeablePair,
+    // Listed in the kana course, but no answer reads as kana.
+    NoKanaPair,
+    // The file's name cannot be kept as the current lesson.
+    UnstorableName,
+};
 
 struct LessonFile {
     LessonStatus status = LessonStatus::Missing;
@@ -29,6 +39,9 @@ struct LessonFile {
 // Reads the whole file, however many lines it has. A header without a title takes the file's
 // name without its extension.
 LessonFile LoadLessonFile(const std::filesystem::path& path);
+
+// Whether some typeable pair's answer reads as kana, so that a kana game can ask it.
+bool HasKanaPair(const LessonFile& lesson);
 
 // Whether one game with these figures reaches both targets of the lesson.
 bool PassesLesson(const LessonHeader& header, double accuracy, double kpm);

@@ -7,7 +7,9 @@ constexpr const char* kSection = "OPTION";
 }  // namespace
 
 std::string ReadCurrentLesson(const ProfileText& profile) {
-    return profile.GetString(kSection, "LESSON");
+    std::string name = profile.GetString(kSection, "LESSON");
+    // A hand-edited name outside the lessons' folders is free practice, not a file to read.
+    return IsLessonName(name) ? name : std::string();
 }
 
 std::string ReadCurrentLesson(const std::filesystem::path& settings) {

@@ -9,7 +9,8 @@
 #include "engine/lessons/lesson_catalog.h"
 #include "engine/profile.h"
 
-// The current lesson's name as stored; empty in free practice.
+// The current lesson's name as stored; empty in free practice and for a name that names no
+// lesson.
 std::string ReadCurrentLesson(const ProfileText& profile);
 std::string ReadCurrentLesson(const std::filesystem::path& settings);
 bool WriteCurrentLesson(const std::filesystem::path& settings, std::string_view name);

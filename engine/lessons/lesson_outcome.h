@@ -18,6 +18,8 @@ struct LessonOutcome {
     bool passed = false;
     // The next lesson not yet passed (UTF-8), after a pass; none when every one is passed.
     std::optional<std::string> next;
+    // Whether the next lesson was made current, so that Space starts it.
+    bool nextIsCurrent = false;
 };
 
 // The results screen's line, UTF-8.

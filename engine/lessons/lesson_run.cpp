@@ -27,7 +27,7 @@ std::int32_t CLessonRun::NextPair(std::uint32_t draw) {
     return pair;
 }
 
-LessonOutcome CLessonRun::Outcome(double accuracy, double kpm, ILessonProgress* progress) const {
+LessonOutcome CLessonRun::Outcome(double accuracy, double kpm) const {
     LessonOutcome outcome;
     outcome.title = m_file.header.title;
     outcome.encoding = m_file.encoding;
@@ -36,8 +36,5 @@ LessonOutcome CLessonRun::Outcome(double accuracy, double kpm, ILessonProgress* 
     outcome.accuracy = accuracy;
     outcome.kpm = kpm;
     outcome.passed = PassesLesson(m_file.header, accuracy, kpm);
-    if (outcome.passed && progress != nullptr) {
-        outcome.next = progress->NextLessonTitle(m_name);
-    }
     return outcome;
 }

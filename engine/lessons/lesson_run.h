@@ -9,7 +9,6 @@
 
 #include "engine/lessons/lesson_file.h"
 #include "engine/lessons/lesson_outcome.h"
-#include "engine/lessons/lesson_progress.h"
 
 class CLessonRun {
   public:
@@ -30,7 +29,8 @@ class CLessonRun {
     // The pair number of the next question; draw is used in random order only.
     std::int32_t NextPair(std::uint32_t draw);
 
-    LessonOutcome Outcome(double accuracy, double kpm, ILessonProgress* progress) const;
+    // The figures against the targets; the next lesson is the course's to name.
+    LessonOutcome Outcome(double accuracy, double kpm) const;
 
   private:
     std::string m_name;

@@ -73,12 +73,17 @@ class LessonMenu : public AppTest {
     }
 
     // Answers every question with time enough on the clock to reach a target of 1 key a
-    // minute.
+    // minute; a lesson's clock starts at the first key, so the wait comes after it.
     void PlayLessonGame() {
         ASSERT_TRUE(Record().m_bPlaying);
         for (int question = 0; question < 100 && Record().m_bPlaying; ++question) {
+            const std::string answer = View().Game().AnswerLine();
+            PressKey(XKeycodeFor(answer[0]));
             QTest::qWait(250);
-            AnswerQuestion();
+            for (const char c : answer.substr(1)) {
+                PressKey(XKeycodeFor(c));
+            }
+            PressKey(kXKeyReturn);
         }
         ASSERT_FALSE(Record().m_bPlaying);
     }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The course in the real program under Xvfb: the lesson window from the Course menu, the home
-# row lesson chosen with Enter and typed to its pass line, the window again with the pass marked
-# (its picture kept), then a player's own lesson in
-# lessons/ of the data folder, current from the start and typed to its line. With an output
+# The course in the real program under Xvfb: the lesson window from the Course menu, the first
+# lesson chosen with Enter and typed to its pass line, which makes the second lesson current,
+# the window again with the pass marked (its picture kept), Space starting the second lesson,
+# then a player's own lesson in lessons/ of the data folder, current from the start and typed to
+# its line. With an output
 # folder the lesson window's picture is kept there as screen_lessons.png for the README.
 # Usage: lesson_test.sh <wendrake binary> <screen_probe binary> [out]
 set -euo pipefail
@@ -18,8 +19,15 @@ yellow=ffff00
 # The answer lines of a lesson file in file order: the second line of each pair after the
 # header.
 answers_of() { grep -v '^#' "$1" | awk 'NR % 2 == 0'; }
+# Each pair of a lesson file as the caption shows it, "question answer".
+captions_of() { grep -v '^#' "$1" | awk 'NR % 2 == 1 { q = $0 } NR % 2 == 0 { print q " " $0 }'; }
+# The first two lessons of the romaji course, by file name as the window lists them.
+first=$(find "$lessons/romaji" -maxdepth 1 -type f -printf '%f\n' | LC_ALL=C sort | sed -n 1p)
+second=$(find "$lessons/romaji" -maxdepth 1 -type f -printf '%f\n' | LC_ALL=C sort | sed -n 2p)
+title_of() { sed -n 's/^# title: //p' "$1" | head -n 1; }
 
 caption_is() { [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1" ]]; }
+caption_is_a_pair_of() { captions_of "$1" | grep -qxF -- "$(xdotool getwindowname "$window")"; }
 option_stored() { tr -d '\r' <"$game_dir/info.ini" | grep -qx "$1"; }
 
 printf '東京\ntoukyou\n' >"$work/q.txt"
@@ -41,17 +49,19 @@ wait_until "the lesson window drawn" lessons_drawn
 xdotool windowfocus "$lesson_window"
 sleep 0.3
 xdotool key Return
-wait_until "the home row lesson current" option_stored "LESSON=romaji/01-home-row.txt"
+wait_until "the first lesson current" option_stored "LESSON=romaji/$first"
 xdotool windowfocus "$window"
 wait_until "the focus back on the game" has_focus
 wait_for_screen "the first drill" "$work/drill.png" "14c81e:50,50,800,95:50"
-caption_is "fff jjj fff jjj" || fail "caption $(xdotool getwindowname "$window")"
+caption_is_a_pair_of "$lessons/romaji/$first" || fail "caption $(xdotool getwindowname "$window")"
 while IFS= read -r answer; do
     type_text "$answer" enter
-done < <(answers_of "$lessons/romaji/01-home-row.txt")
-# The pass line below the score sheet, where no grade conditions are drawn.
+done < <(answers_of "$lessons/romaji/$first")
+# The pass line below the score sheet, where no grade conditions are drawn; Space is to go on
+# with the next lesson, so it is current already.
 wait_for_screen "the pass line" "$work/passed.png" "$yellow:0,240,800,275:10"
-wait_until "the lesson's caption" caption_is "Korivane - ホームポジション"
+wait_until "the lesson's caption" caption_is "Korivane - $(title_of "$lessons/romaji/$first")"
+wait_until "the next lesson current" option_stored "LESSON=romaji/$second"
 # Opened again, the window shows the pass and the best figures; Escape leaves it unchosen.
 xdotool key --delay 100 alt+c l
 wait_until "the lesson window again" find_lessons
@@ -64,7 +74,12 @@ sleep 0.3
 xdotool key Escape
 lesson_window_gone() { ! find_lessons; }
 wait_until "the lesson window closed" lesson_window_gone
-option_stored "LESSON=romaji/01-home-row.txt" || fail "closing the window changed the lesson"
+option_stored "LESSON=romaji/$second" || fail "closing the window changed the lesson"
+xdotool windowfocus "$window"
+wait_until "the focus back on the game" has_focus
+press_space
+next_lesson_asked() { caption_is_a_pair_of "$lessons/romaji/$second"; }
+wait_until "Space starting the next lesson" next_lesson_asked
 stop_game
 
 # A player's own lesson, current when the program starts.

@@ -64,6 +64,47 @@ TEST(LessonPathTest, NamesResolveAgainstTheirFolder) {
               std::filesystem::path("lessons/mine.txt"));
 }
 
+// Only a file of a course folder or of lessons/, named as the profile keeps it, is a lesson.
+struct LessonNameCase {
+    const char* name;
+    const char* lesson;
+    bool isLesson;
+};
+
+class LessonNameTest : public testing::TestWithParam<LessonNameCase> {};
+
+TEST_P(LessonNameTest, NamesOnlyFilesOfTheLessonFolders) {
+    EXPECT_EQ(IsLessonName(GetParam().lesson), GetParam().isLesson);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, LessonNameTest,
+    testing::Values(LessonNameCase{"Romaji", "romaji/01.txt", true},
+                    LessonNameCase{"Kana", "kana/01.txt", true},
+                    LessonNameCase{"Own", "lessons/mine.txt", true},
+                    LessonNameCase{"SpaceInside", "lessons/my lesson.txt", true},
+                    LessonNameCase{"Japanese", "lessons/練習.txt", true},
+                    LessonNameCase{"Climbing", "../../etc/passwd", false},
+                    LessonNameCase{"Absolute", "/etc/passwd", false},
+                    LessonNameCase{"ClimbingFromACourse", "romaji/../../etc/passwd", false},
+                    LessonNameCase{"Deeper", "lessons/folder/mine.txt", false},
+                    LessonNameCase{"OtherFolder", "drills/01.txt", false},
+                    LessonNameCase{"NoFile", "lessons/", false},
+                    LessonNameCase{"Parent", "lessons/..", false},
+                    LessonNameCase{"TrailingSpace", "lessons/mine.txt ", false},
+                    LessonNameCase{"LeadingSpace", "lessons/ mine.txt", false},
+                    LessonNameCase{"LineEnd", "lessons/mine.txt\n", false},
+                    LessonNameCase{"CarriageReturn", "lessons/mi\rne.txt", false},
+                    LessonNameCase{"Tab", "lessons/mine\t.txt", false}),
+    [](const testing::TestParamInfo<LessonNameCase>& info) { return info.param.name; });
+
+TEST(LessonOptionTest, ANameOutsideTheLessonFoldersIsFreePractice) {
+    TempFolder folder;
+    const std::filesystem::path settings = folder / "info.ini";
+    WriteBytes(settings, "[OPTION]\r\nLESSON=../../etc/passwd\r\n");
+    EXPECT_EQ(ReadCurrentLesson(settings), "");
+}
+
 TEST(LessonOptionTest, TheCurrentLessonAndTheCourseComeFromTheProfile) {
     TempFolder folder;
     const std::filesystem::path settings = folder / "info.ini";
