@@ -188,7 +188,14 @@ void TracingFrontEnd::OnGameFinished(const FinishedGame& finished) {
     games.push_back(finished);
 }
 
-std::optional<std::string> TracingFrontEnd::NextLessonTitle(const std::string& passedLesson) {
-    Note("NextLessonTitle " + TraceText(passedLesson));
-    return "上の段";
+// The passed lesson is named as the next one, so that the replay's later games play the lesson
+// its scripts were written for.
+std::optional<LessonChoice> TracingFrontEnd::NextLesson(const std::string& passedLesson) {
+    Note("NextLesson " + TraceText(passedLesson));
+    return LessonChoice{passedLesson, "上の段"};
+}
+
+std::optional<LessonChoice> TracingFrontEnd::LessonForJudging(const std::string& lesson) {
+    Note("LessonForJudging " + TraceText(lesson));
+    return std::nullopt;
 }

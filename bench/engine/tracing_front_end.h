@@ -49,7 +49,8 @@ class TracingFrontEnd : public IGameFrontEnd, public IFinishedGameSink, public I
     std::string GameStartTime() override;
     void OnGameFinished(const FinishedGame& finished) override;
 
-    std::optional<std::string> NextLessonTitle(const std::string& passedLesson) override;
+    std::optional<LessonChoice> NextLesson(const std::string& passedLesson) override;
+    std::optional<LessonChoice> LessonForJudging(const std::string& lesson) override;
 
     // The record's figures, as the view reads them for the clock line and the caption.
     std::string RecordText() const;
