@@ -24,7 +24,6 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-// The whole value as a number within the bounds; a trailing % is allowed for the accuracy.
 std::vector<std::string> Words(std::string_view text) {
     std::vector<std::string> words;
     std::size_t start = text.find_first_not_of(" \t");
@@ -36,6 +35,7 @@ std::vector<std::string> Words(std::string_view text) {
     return words;
 }
 
+// The whole value as a number within the bounds; a trailing % is allowed for the accuracy.
 std::optional<double> Number(std::string_view value, double low, double high) {
     double number = 0.0;
     const char* end = value.data() + value.size();
