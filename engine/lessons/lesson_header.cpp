@@ -24,6 +24,17 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
+std::vector<std::string> Words(std::string_view text) {
+    std::vector<std::string> words;
+    std::size_t start = text.find_first_not_of(" \t");
+    while (start != std::string_view::npos) {
+        const std::size_t end = text.find_first_of(" \t", start);
+        words.emplace_back(text.substr(start, end - start));
+        start = text.find_first_not_of(" \t", end);
+    }
+    return words;
+}
+
 // The whole value as a number within the bounds; a trailing % is allowed for the accuracy.
 std::optional<double> Number(std::string_view value, double low, double high) {
     double number = 0.0;
@@ -77,6 +88,8 @@ bool Apply(LessonHeader& header, const std::string& key, std::string_view value)
             return false;
         }
         header.order = order == "file" ? LessonOrder::File : LessonOrder::Random;
+    } else if (key == "keys") {
+        header.keys = Words(value);
     }
     return true;
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct LessonHeader {
     // Zero: the lesson's pair count up to kDefaultLessonQuestions.
     std::int32_t questions = 0;
     LessonOrder order = LessonOrder::Random;
+    // The keys the lesson adds to those of the lessons before it, by name as the file spells
+    // them; empty when it adds none, and nothing when the header does not say.
+    std::optional<std::vector<std::string>> keys;
 };
 
 // A known key whose value was refused, as the file spells both.

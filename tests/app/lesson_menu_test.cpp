@@ -135,8 +135,8 @@ TEST_F(LessonMenu, KanaInputListsTheKanaCourse) {
     ChooseFromWindow(-1, &rows, &title);
     EXPECT_EQ(title, QStringLiteral("レッスンを選ぶ - かな入力"));
     ASSERT_GE(rows.size(), 11u);
-    EXPECT_EQ(rows[1].title, QStringLiteral("上の段"));
-    EXPECT_EQ(rows.size() - 3, 8u) << "the kana course, then the own lessons";
+    EXPECT_EQ(rows[1].title, QStringLiteral("ホームポジションの横"));
+    EXPECT_EQ(rows.size() - 3, 9u) << "the kana course, then the own lessons";
 }
 
 TEST_F(LessonMenu, PassedOwnLessonIsStoredAndMarked) {

@@ -3,46 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/kana/kana_line.h"
-#include "engine/lessons/lesson_catalog.h"
 #include "engine/lessons/lesson_file.h"
 #include "engine/question_check.h"
 #include "engine/reading/reading_match.h"
 #include "engine/reading/utf8_text.h"
+#include "tests/lessons/support/installed_lessons.h"
 
 namespace {
-
-const std::filesystem::path kInstalled = WENDRAKE_LESSONS_DIR;
-
-struct InstalledLesson {
-    LessonCourse course;
-    LessonEntry entry;
-};
-
-std::vector<InstalledLesson> InstalledLessons(std::initializer_list<LessonCourse> courses = {
-                                                  LessonCourse::Romaji, LessonCourse::Kana}) {
-    std::vector<InstalledLesson> lessons;
-    for (LessonCourse course : courses) {
-        for (LessonEntry& entry : ListLessons(kInstalled, course, kInstalled / "none")) {
-            lessons.push_back({course, std::move(entry)});
-        }
-    }
-    return lessons;
-}
-
-std::string RowName(const testing::TestParamInfo<InstalledLesson>& info) {
-    std::string name = info.param.entry.name;
-    std::replace_if(
-        name.begin(), name.end(),
-        [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-    return name;
-}
 
 class InstalledLessonTest : public testing::TestWithParam<InstalledLesson> {
   protected:
@@ -58,6 +29,7 @@ TEST_P(InstalledLessonTest, LoadsWithAWholeHeader) {
     EXPECT_NE(m_lesson.header.title, GetParam().entry.path.stem().string());
     EXPECT_FALSE(m_lesson.header.description.empty());
     EXPECT_GT(m_lesson.header.questions, 0);
+    EXPECT_TRUE(m_lesson.header.keys) << "a lesson that adds no key says so with an empty list";
 }
 
 TEST_P(InstalledLessonTest, EveryPairIsTypeableAndPassesTheFileCheck) {
@@ -111,7 +83,7 @@ TEST_P(InstalledLessonTest, AsksAsItsHeaderSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, InstalledLessonTest, testing::ValuesIn(InstalledLessons()),
-                         RowName);
+                         InstalledLessonName);
 
 using KanaLessonTest = InstalledLessonTest;
 
@@ -123,7 +95,8 @@ TEST_P(KanaLessonTest, EveryAnswerHasAKanaLineOfKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, KanaLessonTest,
-                         testing::ValuesIn(InstalledLessons({LessonCourse::Kana})), RowName);
+                         testing::ValuesIn(InstalledLessons({LessonCourse::Kana})),
+                         InstalledLessonName);
 
 struct CourseCase {
     const char* name;
@@ -135,8 +108,7 @@ class InstalledCourseTest : public testing::TestWithParam<CourseCase> {};
 
 // From the first lesson's easy targets to the last one's, never falling on the way.
 TEST_P(InstalledCourseTest, TargetsRiseThroughTheCourse) {
-    const std::vector<LessonEntry> entries =
-        ListLessons(kInstalled, GetParam().course, kInstalled / "none");
+    const std::vector<LessonEntry> entries = InstalledCourse(GetParam().course);
     ASSERT_GE(entries.size(), GetParam().lessons);
     std::vector<LessonHeader> headers;
     for (const LessonEntry& entry : entries) {

@@ -17,7 +17,14 @@ struct HeaderCase {
 
 LessonHeader Header(std::string title, double accuracy, double kpm, std::int32_t questions,
                     LessonOrder order, std::string description = {}) {
-    return {std::move(title), std::move(description), accuracy, kpm, questions, order};
+    return {std::move(title), std::move(description), accuracy, kpm, questions, order,
+            std::nullopt};
+}
+
+LessonHeader WithKeys(std::vector<std::string> keys) {
+    LessonHeader header = Header("", 95.0, 100.0, 0, LessonOrder::Random);
+    header.keys = std::move(keys);
+    return header;
 }
 
 const LessonHeader kDefaults = Header("", 95.0, 100.0, 0, LessonOrder::Random);
@@ -33,6 +40,7 @@ TEST_P(LessonHeaderTest, ReadsTheLeadingLines) {
     EXPECT_DOUBLE_EQ(read.header.kpm, row.header.kpm);
     EXPECT_EQ(read.header.questions, row.header.questions);
     EXPECT_EQ(read.header.order, row.header.order);
+    EXPECT_EQ(read.header.keys, row.header.keys);
     EXPECT_EQ(read.lines, row.headerLines);
     EXPECT_EQ(read.issues, row.issues);
 }
@@ -101,6 +109,17 @@ INSTANTIATE_TEST_SUITE_P(
                    Header("時刻 8:30", 95.0, 100.0, 0, LessonOrder::Random, "a: b"),
                    2,
                    {}},
+        HeaderCase{"KeysAreTheWordsBetweenSpaces",
+                   {"# keys: f j Space", "fj", "fj"},
+                   WithKeys({"f", "j", "Space"}),
+                   1,
+                   {}},
+        HeaderCase{"KeysKeepTheirCaseAndSignsAndAnySpacing",
+                   {"#KEYS:\t; ち  ゛\tShift "},
+                   WithKeys({";", "ち", "゛", "Shift"}),
+                   1,
+                   {}},
+        HeaderCase{"EmptyKeysAddNone", {"# keys:"}, WithKeys({}), 1, {}},
         HeaderCase{"LaterLineWins",
                    {"# kpm: 80", "# kpm: 90"},
                    Header("", 95.0, 90.0, 0, LessonOrder::Random),
