@@ -8,4 +8,6 @@ struct ImportedPair {
     QString answer;
     // The dictionary did not know a word: its reading may be wrong or incomplete.
     bool unknownWords = false;
+    // The dictionary finds the question nearly as likely read otherwise.
+    bool ambiguousReading = false;
 };

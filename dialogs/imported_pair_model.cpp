@@ -10,7 +10,10 @@ QString Note(const ImportedPair& pair) {
     if (!IsTypeableAnswer(pair.answer)) {
         return QStringLiteral("入力できない答えです");
     }
-    return pair.unknownWords ? QStringLiteral("辞書にない語があります") : QString();
+    if (pair.unknownWords) {
+        return QStringLiteral("辞書にない語があります");
+    }
+    return pair.ambiguousReading ? QStringLiteral("読みが複数あります") : QString();
 }
 
 }  // namespace

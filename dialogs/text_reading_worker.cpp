@@ -92,7 +92,7 @@ void CTextReadingWorker::Run(const TextSource& source, const ProgressHandler& on
             if (pieceAnswer) {
                 pairs.push_back({QString::fromStdString(piece),
                                  QString::fromStdString(pieceAnswer->romaji),
-                                 pieceAnswer->unknownWords});
+                                 pieceAnswer->unknownWords, pieceAnswer->ambiguousReading});
             }
         }
         const auto now = std::chrono::steady_clock::now();

@@ -1,12 +1,14 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/reading/reading_check.h"
 #include "engine/reading/reading_generator.h"
 #include "engine/reading/sentence_cutter.h"
+#include "tests/reading/number_sentence_table.h"
 #include "tests/reading/sentence_table.h"
 
 namespace {
@@ -87,31 +89,50 @@ void BM_OpenDictionary(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenDictionary)->Unit(benchmark::kMicrosecond);
 
-void PrintTableAccuracy() {
-    CReadingGenerator generator;
-    int rows = 0;
+void PrintTableAccuracy(CReadingGenerator& generator, const char* title,
+                        std::span<const SentenceRow> table) {
     int exact = 0;
     int sameReading = 0;
-    for (const SentenceRow& row : kSentenceTable) {
+    int ambiguous = 0;
+    for (const SentenceRow& row : table) {
         const std::optional<GeneratedAnswer> answer = generator.GenerateUtf8(row.sentence);
         if (!answer) {
             std::printf("no dictionary: no accuracy\n");
             return;
         }
-        ++rows;
         exact += answer->romaji == row.typed;
         sameReading += SameReading(answer->romaji, row.typed);
+        ambiguous += answer->ambiguousReading;
     }
     std::printf(
-        "Table of %d sentences: %d spelled as a typist writes them, %d with the same "
-        "reading (spaces and spelling choices aside)\n",
-        rows, exact, sameReading);
+        "%s, %zu sentences: %d spelled as a typist writes them, %d with the same reading "
+        "(spaces and spelling choices aside), %d marked as read two ways\n",
+        title, table.size(), exact, sameReading, ambiguous);
+}
+
+// The margin that marks a reading unsure, measured: how far the nearest other reading of each
+// sentence lies, for the rows that have one within twice the margin.
+void PrintNearestOtherReadings(CReadingGenerator& generator, std::span<const SentenceRow> table) {
+    for (const SentenceRow& row : table) {
+        const std::optional<long> cost =
+            generator.OtherReadingCost(row.sentence, 2 * kSureReadingMargin);
+        if (cost) {
+            std::printf("  %5ld %s%s\n", *cost, std::string(row.sentence).c_str(),
+                        *cost < kSureReadingMargin ? "  (marked)" : "");
+        }
+    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    PrintTableAccuracy();
+    CReadingGenerator generator;
+    PrintTableAccuracy(generator, "General table", kSentenceTable);
+    PrintTableAccuracy(generator, "Numbers table", kNumberSentenceTable);
+    std::printf("Nearest other reading within %ld (a mark below %ld):\n", 2 * kSureReadingMargin,
+                kSureReadingMargin);
+    PrintNearestOtherReadings(generator, kSentenceTable);
+    PrintNearestOtherReadings(generator, kNumberSentenceTable);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -15,6 +15,9 @@ struct GeneratedAnswer {
     std::u32string kana;
     // A word the dictionary does not know was spelled from its own kana or left out.
     bool unknownWords = false;
+    // The dictionary finds the sentence nearly as likely read otherwise (十分: じゅうぶん or
+    // じゅっぷん).
+    bool ambiguousReading = false;
     // Where each word of the answer begins in the sentence, in bytes: the places to cut it.
     std::vector<std::size_t> wordStarts;
 };

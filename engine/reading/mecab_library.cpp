@@ -24,7 +24,9 @@ std::optional<MecabLibrary> OpenMecabLibrary() {
         ResolveSymbol(handle, "mecab_parse_lattice", library.parse_lattice) &&
         ResolveSymbol(handle, "mecab_lattice_destroy", library.lattice_destroy) &&
         ResolveSymbol(handle, "mecab_lattice_set_sentence2", library.lattice_set_sentence2) &&
-        ResolveSymbol(handle, "mecab_lattice_get_bos_node", library.lattice_get_bos_node);
+        ResolveSymbol(handle, "mecab_lattice_get_bos_node", library.lattice_get_bos_node) &&
+        ResolveSymbol(handle, "mecab_lattice_set_request_type", library.lattice_set_request_type) &&
+        ResolveSymbol(handle, "mecab_lattice_next", library.lattice_next);
     if (!complete) {
         dlclose(handle);
         return std::nullopt;

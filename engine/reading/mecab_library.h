@@ -14,6 +14,8 @@ struct MecabLibrary {
     decltype(&mecab_lattice_destroy) lattice_destroy;
     decltype(&mecab_lattice_set_sentence2) lattice_set_sentence2;
     decltype(&mecab_lattice_get_bos_node) lattice_get_bos_node;
+    decltype(&mecab_lattice_set_request_type) lattice_set_request_type;
+    decltype(&mecab_lattice_next) lattice_next;
 };
 
 // The library's functions, or nullptr when it or one of them is missing. The library is opened

@@ -25,6 +25,47 @@ std::array<std::string_view, kReadingField + 1> SplitFeature(std::string_view fe
     return fields;
 }
 
+// The cost of the path the lattice's nodes now link. In N-best results a node's own cost is
+// that of the best path to it, so the path's cost is summed from its links, each of which
+// holds the cost of the word it leads to as well.
+long PathCost(const mecab_node_t* bos) {
+    long cost = 0;
+    for (const mecab_node_t* node = bos->next; node != nullptr; node = node->next) {
+        for (const mecab_path_t* path = node->lpath; path != nullptr; path = path->lnext) {
+            if (path->lnode == node->prev) {
+                cost += path->cost;
+                break;
+            }
+        }
+        if (node->stat == MECAB_EOS_NODE) {
+            break;
+        }
+    }
+    return cost;
+}
+
+std::vector<Morpheme> Words(std::string_view utf8, const mecab_node_t* bos) {
+    std::vector<Morpheme> words;
+    for (const mecab_node_t* node = bos; node != nullptr; node = node->next) {
+        if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) {
+            continue;
+        }
+        const auto fields = SplitFeature(node->feature);
+        Morpheme word;
+        word.begin = static_cast<std::size_t>(node->surface - utf8.data());
+        word.length = node->length;
+        word.partOfSpeech = fields[kPartOfSpeechField];
+        word.subclass = fields[kSubclassField];
+        word.conjugation = fields[kConjugationField];
+        word.known = node->stat != MECAB_UNK_NODE;
+        if (word.known && fields[kReadingField] != "*") {
+            word.reading = fields[kReadingField];
+        }
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
 }  // namespace
 
 CMecabTagger::CMecabTagger(std::filesystem::path dictionary)
@@ -65,12 +106,18 @@ TaggerState CMecabTagger::Open() {
         m_tagger = m_library->model_new_tagger(m_model);
         m_lattice = m_library->model_new_lattice(m_model);
     }
+    if (m_lattice != nullptr) {
+        // Every parse enumerates the next best, so that a sentence the model finds nearly as
+        // likely read otherwise can be told.
+        m_library->lattice_set_request_type(m_lattice, MECAB_NBEST);
+    }
     m_state = m_tagger != nullptr && m_lattice != nullptr ? TaggerState::Ready
                                                           : TaggerState::NoDictionary;
     return m_state;
 }
 
-std::optional<std::vector<Morpheme>> CMecabTagger::Analyse(std::string_view utf8) {
+std::optional<std::vector<MecabParse>> CMecabTagger::Analyse(std::string_view utf8, long margin,
+                                                             std::size_t limit) {
     if (Open() != TaggerState::Ready) {
         return std::nullopt;
     }
@@ -78,24 +125,19 @@ std::optional<std::vector<Morpheme>> CMecabTagger::Analyse(std::string_view utf8
     if (m_library->parse_lattice(m_tagger, m_lattice) == 0) {
         return std::nullopt;
     }
-    std::vector<Morpheme> words;
-    for (const mecab_node_t* node = m_library->lattice_get_bos_node(m_lattice); node != nullptr;
-         node = node->next) {
-        if (node->stat == MECAB_BOS_NODE || node->stat == MECAB_EOS_NODE) {
-            continue;
-        }
-        const auto fields = SplitFeature(node->feature);
-        Morpheme word;
-        word.begin = static_cast<std::size_t>(node->surface - utf8.data());
-        word.length = node->length;
-        word.partOfSpeech = fields[kPartOfSpeechField];
-        word.subclass = fields[kSubclassField];
-        word.conjugation = fields[kConjugationField];
-        word.known = node->stat != MECAB_UNK_NODE;
-        if (word.known && fields[kReadingField] != "*") {
-            word.reading = fields[kReadingField];
-        }
-        words.push_back(std::move(word));
+    const mecab_node_t* bos = m_library->lattice_get_bos_node(m_lattice);
+    std::vector<MecabParse> parses = {{Words(utf8, bos), PathCost(bos)}};
+    // The first step of the enumeration gives the best path again.
+    if (limit < 2 || m_library->lattice_next(m_lattice) == 0) {
+        return parses;
     }
-    return words;
+    while (parses.size() < limit && m_library->lattice_next(m_lattice) != 0) {
+        bos = m_library->lattice_get_bos_node(m_lattice);
+        const long cost = PathCost(bos);
+        if (cost - parses.front().cost > margin) {
+            break;
+        }
+        parses.push_back({Words(utf8, bos), cost});
+    }
+    return parses;
 }

@@ -20,6 +20,13 @@ inline constexpr const char* kIpadicFolder = "/var/lib/mecab/dic/ipadic-utf8";
 
 enum class TaggerState { Unopened, Ready, NoLibrary, NoDictionary };
 
+// One way of parting a text into words, with what MeCab's model makes it cost: the lower, the
+// likelier.
+struct MecabParse {
+    std::vector<Morpheme> words;
+    long cost = 0;
+};
+
 class CMecabTagger {
   public:
     explicit CMecabTagger(std::filesystem::path dictionary = kIpadicFolder);
@@ -31,8 +38,11 @@ class CMecabTagger {
     // Opens the library and the dictionary when not yet tried; Ready when both opened.
     TaggerState Open();
 
-    // The words of the text in order, spaces and all; nothing when MeCab cannot be opened.
-    std::optional<std::vector<Morpheme>> Analyse(std::string_view utf8);
+    // The likeliest ways of parting the text, spaces and all, the best first: those that cost
+    // at most margin more than the best, and at most limit of them. Nothing when MeCab cannot
+    // be opened.
+    std::optional<std::vector<MecabParse>> Analyse(std::string_view utf8, long margin,
+                                                   std::size_t limit);
 
   private:
     std::filesystem::path m_dictionary;

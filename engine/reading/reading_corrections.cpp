@@ -1,78 +1,93 @@
 #include "engine/reading/reading_corrections.h"
 
 #include <array>
-#include <span>
+#include <string>
 
 namespace {
 
-enum class Before { Anything, NoNumber, Month };
+enum class Before { Anything, NoNumber };
+
+struct CorrectedWord {
+    std::string_view surface;
+    std::string_view reading;
+};
 
 struct Correction {
-    // The surfaces of the consecutive words, as MeCab parts them; the second may be empty.
-    std::array<std::string_view, 2> surfaces;
-    std::string_view reading;
-    // What the word before must be: 十一人 is not ひとり, and 一日 is ついたち only as a date.
+    // The words as a typist divides them; the second may be empty.
+    std::array<CorrectedWord, 2> words;
+    // What the word before must be: in 十一時雨 the 一時 is not "for a while".
     Before before;
 };
 
 constexpr Correction kCorrections[] = {
-    {{"一", "人"}, "ヒトリ", Before::NoNumber}, {{"二", "人"}, "フタリ", Before::NoNumber},
-    {{"一", "日"}, "ツイタチ", Before::Month},  {{"明後日", ""}, "アサッテ", Before::Anything},
-    {{"七", "時"}, "シチジ", Before::Anything},
+    {{{{"明後日", "アサッテ"}, {}}}, Before::Anything},
+    // The dictionary reads 物 after 洗濯 as ブツ.
+    {{{{"洗濯物", "センタクモノ"}, {}}}, Before::Anything},
+    {{{{"一時", "イチジ"}, {"雨", "アメ"}}}, Before::NoNumber},
+    // The dictionary reads 中 after a length of time as チュウ.
+    {{{{"一日中", "イチニチジュウ"}, {}}}, Before::NoNumber},
 };
 
-std::string_view Surface(std::string_view text, const Morpheme& word) {
-    return text.substr(word.begin, word.length);
-}
-
-bool BeforeHolds(std::string_view text, const Morpheme* previous, Before before) {
-    switch (before) {
-        case Before::Anything:
-            return true;
-        case Before::NoNumber:
-            return previous == nullptr || previous->subclass != "数";
-        case Before::Month:
-            return previous != nullptr && Surface(text, *previous).ends_with("月");
-    }
-    return false;
-}
-
-// How many words from at the correction spans, or 0 when it does not apply there.
-std::size_t Matches(std::string_view text, std::span<const Morpheme> words, std::size_t at,
+// How many words from at spell the correction's words together, or 0 when they do not.
+std::size_t Matches(std::string_view text, const std::vector<Morpheme>& words, std::size_t at,
                     const Correction& correction) {
-    const std::size_t count = correction.surfaces[1].empty() ? 1 : 2;
-    if (at + count > words.size()) {
+    if (correction.before == Before::NoNumber && at > 0 && words[at - 1].subclass == "数") {
         return 0;
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        const bool adjacent =
-            i == 0 || words[at + i].begin == words[at + i - 1].begin + words[at + i - 1].length;
-        if (!adjacent || Surface(text, words[at + i]) != correction.surfaces[i]) {
+    const std::string spelled =
+        std::string(correction.words[0].surface) + std::string(correction.words[1].surface);
+    std::size_t length = 0;
+    for (std::size_t end = at; end < words.size(); ++end) {
+        if (end > at && words[end].begin != words[end - 1].begin + words[end - 1].length) {
             return 0;
         }
+        length += words[end].length;
+        if (length >= spelled.size()) {
+            return length == spelled.size() && text.substr(words[at].begin, length) == spelled
+                       ? end + 1 - at
+                       : 0;
+        }
     }
-    const Morpheme* previous = at == 0 ? nullptr : &words[at - 1];
-    return BeforeHolds(text, previous, correction.before) ? count : 0;
+    return 0;
+}
+
+Morpheme CorrectedMorpheme(std::size_t begin, const CorrectedWord& corrected) {
+    return {begin, corrected.surface.size(),       "名詞", "一般",
+            "*",   std::string(corrected.reading), true};
+}
+
+// The dictionary takes 雨 after a noun for a suffix ウ (一時雨 いちじう, 一日中雨 ...う), which
+// ordinary text writes only inside words of its own (雷雨, 豪雨).
+bool IsRainSuffix(std::string_view text, const Morpheme& word) {
+    return word.subclass == "接尾" && text.substr(word.begin, word.length) == "雨";
 }
 
 }  // namespace
 
 void CorrectReadings(std::string_view text, std::vector<Morpheme>& words) {
     for (std::size_t at = 0; at < words.size(); ++at) {
+        if (IsRainSuffix(text, words[at])) {
+            words[at] = CorrectedMorpheme(words[at].begin, {"雨", "アメ"});
+            continue;
+        }
         for (const Correction& correction : kCorrections) {
             const std::size_t count = Matches(text, words, at, correction);
             if (count == 0) {
                 continue;
             }
-            Morpheme& word = words[at];
-            const Morpheme& last = words[at + count - 1];
-            word.length = last.begin + last.length - word.begin;
-            word.partOfSpeech = "名詞";
-            word.subclass = "一般";
-            word.reading = correction.reading;
-            word.known = true;
-            words.erase(words.begin() + static_cast<std::ptrdiff_t>(at) + 1,
-                        words.begin() + static_cast<std::ptrdiff_t>(at + count));
+            std::vector<Morpheme> corrected;
+            std::size_t begin = words[at].begin;
+            for (const CorrectedWord& word : correction.words) {
+                if (!word.surface.empty()) {
+                    corrected.push_back(CorrectedMorpheme(begin, word));
+                    begin += word.surface.size();
+                }
+            }
+            const auto first = words.begin() + static_cast<std::ptrdiff_t>(at);
+            words.erase(first, first + static_cast<std::ptrdiff_t>(count));
+            words.insert(words.begin() + static_cast<std::ptrdiff_t>(at), corrected.begin(),
+                         corrected.end());
+            at += corrected.size() - 1;
             break;
         }
     }

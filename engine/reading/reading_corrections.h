@@ -1,5 +1,5 @@
-// Our own readings for words the IPA dictionary reads otherwise than a typist of ordinary text
-// would: counted people, the first of a month, the day after tomorrow, seven o'clock.
+// Our own readings for words the IPA dictionary parts or reads otherwise than a typist of
+// ordinary text would: the day after tomorrow, the washing, a shower for a while.
 #pragma once
 
 #include <string_view>
@@ -7,6 +7,6 @@
 
 #include "engine/reading/morpheme.h"
 
-// Replaces the readings of the words of text that the table corrects, joining the words that
-// a correction spans into one.
+// Replaces the words of text that spell a word of the table, however the dictionary parts it,
+// with the table's words and readings.
 void CorrectReadings(std::string_view text, std::vector<Morpheme>& words);

@@ -88,6 +88,15 @@ TEST_F(TextWindow, PastedTextBecomesTickedPairs) {
     EXPECT_EQ(Status(), QStringLiteral("3問の問題ができました。"));
 }
 
+TEST_F(TextWindow, SentenceReadTwoWaysIsMarkedAndUnticked) {
+    OpenText();
+    Read(QStringLiteral("電車が十分遅れた。今日は東京へ行きました。"));
+    EXPECT_THAT(Rows(), ElementsAre(TableRow{"電車が十分遅れた。", "densha ga juubun okureta.",
+                                             false, "読みが複数あります"},
+                                    TableRow{"今日は東京へ行きました。",
+                                             "kyou ha toukyou he ikimashita.", true, ""}));
+}
+
 TEST_F(TextWindow, SentenceTooWideForTheQuestionLineIsCutAgain) {
     OpenText();
     const QString sentence = QStringLiteral(

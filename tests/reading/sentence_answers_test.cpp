@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/reading/reading_generator.h"
+#include "tests/reading/number_sentence_table.h"
 #include "tests/reading/sentence_table.h"
 
 namespace {
@@ -23,12 +24,16 @@ TEST_P(SentenceAnswers, SpelledAsATypistWrites) {
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->romaji, row.generated.empty() ? row.typed : row.generated);
     EXPECT_EQ(answer->unknownWords, row.unknownWords);
+    EXPECT_EQ(answer->ambiguousReading, row.ambiguousReading);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SentenceAnswers, testing::ValuesIn(kSentenceTable),
-                         [](const testing::TestParamInfo<SentenceRow>& info) {
-                             return std::string(info.param.name);
-                         });
+std::string RowName(const testing::TestParamInfo<SentenceRow>& info) {
+    return std::string(info.param.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SentenceAnswers, testing::ValuesIn(kSentenceTable), RowName);
+INSTANTIATE_TEST_SUITE_P(Numbers, SentenceAnswers, testing::ValuesIn(kNumberSentenceTable),
+                         RowName);
 
 TEST(SentenceAnswersEncoding, CodePage932LineReadsAsItsUtf8) {
     CReadingGenerator generator;

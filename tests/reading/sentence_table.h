@@ -12,6 +12,8 @@ struct SentenceRow {
     // What the reading gives when it is not what a typist writes; empty when it is.
     std::string_view generated = {};
     bool unknownWords = false;
+    // The dictionary finds the sentence nearly as likely read otherwise.
+    bool ambiguousReading = false;
 };
 
 // clang-format off
@@ -53,8 +55,7 @@ inline constexpr SentenceRow kSentenceTable[] = {
     {"DigitsBeforeTime", "会議は10時からです。", "kaigi ha 10ji kara desu."},
     {"FullWidthDigits", "２０２４年に卒業しました。", "2024nen ni sotsugyou shimashita."},
     {"KanjiNumberAndYen", "百円ショップで買った。", "hyakuen shoppu de katta."},
-    {"LongKanjiNumber", "三百六十五日働く。", "sanbyakurokujuugonichi hataraku.",
-     "sanhyakurokujuugonichi hataraku."},
+    {"LongKanjiNumber", "三百六十五日働く。", "sanbyakurokujuugonichi hataraku."},
     // ASCII and full-width letters.
     {"FullWidthLetters", "ＣＤを借りた。", "CD wo karita."},
     {"AsciiWord", "USBメモリを使う。", "USB memori wo tsukau."},
@@ -79,8 +80,7 @@ inline constexpr SentenceRow kSentenceTable[] = {
     {"FutariCorrected", "二人で話した。", "futari de hanashita."},
     {"ElevenPeopleNotCorrected", "十一人が来た。", "juuichinin ga kita."},
     {"TsuitachiAfterMonth", "四月一日は晴れだった。", "shigatsu tsuitachi ha hare datta."},
-    {"IchinichiNotAfterMonth", "一日中寝ていた。", "ichinichijuu nete ita.",
-     "ichinichichuu nete ita."},
+    {"IchinichiNotAfterMonth", "一日中寝ていた。", "ichinichijuu nete ita."},
     {"AsatteCorrected", "明後日は休みです。", "asatte ha yasumi desu."},
     {"ShichijiCorrected", "毎朝七時に起きます。", "maiasa shichiji ni okimasu."},
 };
