@@ -35,21 +35,46 @@ LessonCourse OtherCourse(LessonCourse course) {
     return course == LessonCourse::Kana ? LessonCourse::Romaji : LessonCourse::Kana;
 }
 
+namespace {
+
+// The step of the named lesson of the installed courses; zero for a player's own lesson, one of
+// this course or one whose header names no step.
+std::int32_t StepOf(const std::filesystem::path& installed, LessonCourse course,
+                    const std::string& name) {
+    for (const LessonEntry& entry : ListInstalledLessons(installed, OtherCourse(course))) {
+        if (entry.name == name) {
+            return LoadLessonFile(entry.path).header.step;
+        }
+    }
+    return 0;
+}
+
+// The first playable installed lesson of the step, or else the last one of an earlier step, so
+// that a step the course does not teach on its own gives the lesson the player has reached.
+const CourseLesson* LessonAtStep(const std::vector<CourseLesson>& lessons, std::int32_t step) {
+    const CourseLesson* before = nullptr;
+    for (const CourseLesson& lesson : lessons) {
+        if (lesson.entry.own || !lesson.Playable() || lesson.file.header.step == 0) {
+            continue;
+        }
+        if (lesson.file.header.step == step) {
+            return &lesson;
+        }
+        if (lesson.file.header.step < step) {
+            before = &lesson;
+        }
+    }
+    return before;
+}
+
+}  // namespace
+
 const CourseLesson* LessonInPlaceOf(const std::vector<CourseLesson>& lessons,
                                     const std::filesystem::path& installed, LessonCourse course,
                                     const std::string& name) {
-    const std::vector<LessonEntry> other = ListInstalledLessons(installed, OtherCourse(course));
-    const auto from = std::find_if(other.begin(), other.end(), [&name](const LessonEntry& entry) {
-        return entry.name == name;
-    });
-    const auto installedHere = static_cast<std::size_t>(
-        std::count_if(lessons.begin(), lessons.end(),
-                      [](const CourseLesson& lesson) { return !lesson.entry.own; }));
-    if (from != other.end() && installedHere > 0) {
-        const auto step = static_cast<std::size_t>(from - other.begin());
-        const CourseLesson& same = lessons[step * installedHere / other.size()];
-        if (same.Playable()) {
-            return &same;
+    if (const std::int32_t step = StepOf(installed, course, name); step > 0) {
+        if (const CourseLesson* same = LessonAtStep(lessons, step)) {
+            return same;
         }
     }
     if (const CourseLesson* next = FirstNotPassed(lessons)) {

@@ -38,10 +38,10 @@ LessonCourse OtherCourse(LessonCourse course);
 
 // The lesson of the course (lessons, as ReadCourse lists it) to play in place of the named one,
 // which belongs to the other course or cannot be played in this one. An installed lesson of the
-// other course gives the lesson at the same point of this course: the courses differ in length,
-// so its place is scaled by the lengths (the 4th of 16 gives the 2nd of 8, the 2nd of 8 the 3rd
-// of 16), which holds whatever lessons either course gains. Otherwise, or when that lesson
-// cannot be played, the first one not passed; when every one is passed, the first playable one.
+// other course gives this course's lesson of the same step (the headers' `step`, since the
+// courses differ in length and in where they teach what), or the last of an earlier step.
+// Otherwise, or when no such lesson can be played, the first one not passed; when every one is
+// passed, the first playable one.
 const CourseLesson* LessonInPlaceOf(const std::vector<CourseLesson>& lessons,
                                     const std::filesystem::path& installed, LessonCourse course,
                                     const std::string& name);

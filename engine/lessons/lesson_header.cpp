@@ -88,6 +88,12 @@ bool Apply(LessonHeader& header, const std::string& key, std::string_view value)
             return false;
         }
         header.order = order == "file" ? LessonOrder::File : LessonOrder::Random;
+    } else if (key == "step") {
+        const std::optional<std::int32_t> step = Count(value, 1, kMaxLessonStep);
+        if (!step) {
+            return false;
+        }
+        header.step = *step;
     } else if (key == "keys") {
         header.keys = Words(value);
     }

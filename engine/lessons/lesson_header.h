@@ -17,6 +17,7 @@ inline constexpr double kDefaultLessonKpm = 100.0;
 inline constexpr std::int32_t kDefaultLessonQuestions = 20;
 inline constexpr std::int32_t kMaxLessonKpm = 1000;
 inline constexpr std::int32_t kMaxLessonQuestions = 1000;
+inline constexpr std::int32_t kMaxLessonStep = 1000;
 
 struct LessonHeader {
     // Bytes in the lesson file's encoding, as the question lines are.
@@ -30,6 +31,9 @@ struct LessonHeader {
     // The keys the lesson adds to those of the lessons before it, by name as the file spells
     // them; empty when it adds none, and nothing when the header does not say.
     std::optional<std::vector<std::string>> keys;
+    // Where the lesson stands in the course, so that the two courses can be matched lesson for
+    // lesson although they differ in length; zero when the header does not say.
+    std::int32_t step = 0;
 };
 
 // A known key whose value was refused, as the file spells both.

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <fstream>
+#include <tuple>
 
 #include "app/lesson_commands.h"
 #include "dialogs/lessons/lesson_dlg.h"
@@ -33,14 +34,18 @@ class SmallCourse : public AppTest {
         });
         const std::filesystem::path dir = m_paths.settings.parent_path();
         m_paths.lessons = dir / "installed";
-        const std::pair<const char*, std::string> romaji[] = {
-            {"01.txt", "一"}, {"02.txt", "二"}, {"03.txt", "三"}, {"04.txt", "四"}};
-        for (const auto& [file, step] : romaji) {
+        // Two romaji lessons a step, one kana lesson.
+        const std::tuple<const char*, std::string, char> romaji[] = {{"01.txt", "一", '1'},
+                                                                     {"02.txt", "二", '1'},
+                                                                     {"03.txt", "三", '2'},
+                                                                     {"04.txt", "四", '2'}};
+        for (const auto& [file, number, step] : romaji) {
             WriteFile(m_paths.lessons / "romaji" / file,
-                      "# title: ローマ字" + step + "\n# order: file\nローマ字" + step + "\nfj\n");
+                      "# title: ローマ字" + number + "\n# step: " + step +
+                          "\n# order: file\nローマ字" + number + "\nfj\n");
         }
-        WriteFile(m_paths.lessons / "kana" / "01.txt", "# title: かな一\nかな一\nka\n");
-        WriteFile(m_paths.lessons / "kana" / "02.txt", "# title: かな二\nかな二\nki\n");
+        WriteFile(m_paths.lessons / "kana" / "01.txt", "# title: かな一\n# step: 1\nかな一\nka\n");
+        WriteFile(m_paths.lessons / "kana" / "02.txt", "# title: かな二\n# step: 2\nかな二\nki\n");
         WriteFile(dir / "lessons" / "words.txt", "# title: 言葉\n東京\nTokyo\n");
         WriteFile(dir / "lessons" / "kana.txt", "# title: 自分のかな\nくつ\nkutsu\n");
     }
@@ -83,7 +88,7 @@ TEST_P(CourseSwitch, MovesTheCurrentLessonIntoTheCourseThatFits) {
 INSTANTIATE_TEST_SUITE_P(
     Switches, CourseSwitch,
     testing::Values(
-        // The third of four romaji lessons is the second of two kana lessons, and back.
+        // The first romaji lesson of a step and the kana lesson of that step, both ways.
         SwitchCase{"RomajiStepToKana", "", "romaji/03.txt", "kana/02.txt",
                    "かな入力に合わせて、レッスン「かな二」を選びました。", "かな二"},
         SwitchCase{"KanaStepToRomaji", "KANA=1\r\n", "kana/02.txt", "romaji/03.txt",

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/temp_folder.h"
@@ -105,11 +106,18 @@ class LessonInPlaceTest : public testing::TestWithParam<InPlaceCase> {
         for (const char* folder : {"installed/romaji", "installed/kana", "own"}) {
             std::filesystem::create_directories(m_folder / folder);
         }
-        for (const char* romaji : {"01.txt", "02.txt", "03.txt", "04.txt"}) {
-            WriteBytes(m_folder / "installed" / "romaji" / romaji, "fj\nfj\n");
+        // The kana course has no lesson of step 3, and romaji 05 names no step.
+        const std::pair<const char*, const char*> romaji[] = {{"01.txt", "# step: 1\n"},
+                                                              {"02.txt", "# step: 1\n"},
+                                                              {"03.txt", "# step: 2\n"},
+                                                              {"04.txt", "# step: 3\n"},
+                                                              {"05.txt", ""}};
+        for (const auto& [file, header] : romaji) {
+            WriteBytes(m_folder / "installed" / "romaji" / file, std::string(header) + "fj\nfj\n");
         }
         for (const char* kana : {"01.txt", "02.txt"}) {
-            WriteBytes(m_folder / "installed" / "kana" / kana, "か\nka\n");
+            WriteBytes(m_folder / "installed" / "kana" / kana,
+                       std::string("# step: ") + kana[1] + "\nか\nka\n");
         }
         WriteBytes(m_folder / "own" / "mine.txt", "か\nka\n");
     }
@@ -140,7 +148,16 @@ INSTANTIATE_TEST_SUITE_P(
             "SecondRomajiToFirstKana", LessonCourse::Kana, "romaji/02.txt", {}, "kana/01.txt"},
         InPlaceCase{
             "ThirdRomajiToSecondKana", LessonCourse::Kana, "romaji/03.txt", {}, "kana/02.txt"},
-        InPlaceCase{"LastRomajiToLastKana", LessonCourse::Kana, "romaji/04.txt", {}, "kana/02.txt"},
+        InPlaceCase{"StepTheCourseLacksGivesTheLastBefore",
+                    LessonCourse::Kana,
+                    "romaji/04.txt",
+                    {},
+                    "kana/02.txt"},
+        InPlaceCase{"NoStepGivesTheFirstNotPassed",
+                    LessonCourse::Kana,
+                    "romaji/05.txt",
+                    {"kana/01.txt"},
+                    "kana/02.txt"},
         InPlaceCase{
             "FirstKanaToFirstRomaji", LessonCourse::Romaji, "kana/01.txt", {}, "romaji/01.txt"},
         InPlaceCase{

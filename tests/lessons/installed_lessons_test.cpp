@@ -102,6 +102,7 @@ struct CourseCase {
     const char* name;
     LessonCourse course;
     std::size_t lessons;
+    std::int32_t lastStep;
 };
 
 class InstalledCourseTest : public testing::TestWithParam<CourseCase> {};
@@ -125,9 +126,23 @@ TEST_P(InstalledCourseTest, TargetsRiseThroughTheCourse) {
     }
 }
 
+// Every lesson has a step, the steps never fall, and both courses go from step 1 to the same
+// last step without a gap, so that either course's lesson has a place in the other.
+TEST_P(InstalledCourseTest, StepsRiseFromOneToTheLastWithoutAGap) {
+    const std::vector<LessonEntry> entries = InstalledCourse(GetParam().course);
+    std::int32_t previous = 0;
+    for (const LessonEntry& entry : entries) {
+        const std::int32_t step = LoadLessonFile(entry.path).header.step;
+        EXPECT_TRUE(step == previous || step == previous + 1)
+            << entry.name << " is at step " << step << " after step " << previous;
+        previous = step;
+    }
+    EXPECT_EQ(previous, GetParam().lastStep);
+}
+
 INSTANTIATE_TEST_SUITE_P(Courses, InstalledCourseTest,
-                         testing::Values(CourseCase{"Romaji", LessonCourse::Romaji, 14},
-                                         CourseCase{"Kana", LessonCourse::Kana, 8}),
+                         testing::Values(CourseCase{"Romaji", LessonCourse::Romaji, 14, 9},
+                                         CourseCase{"Kana", LessonCourse::Kana, 8, 9}),
                          [](const testing::TestParamInfo<CourseCase>& info) {
                              return std::string(info.param.name);
                          });

@@ -27,6 +27,12 @@ LessonHeader WithKeys(std::vector<std::string> keys) {
     return header;
 }
 
+LessonHeader AtStep(std::int32_t step) {
+    LessonHeader header = Header("", 95.0, 100.0, 0, LessonOrder::Random);
+    header.step = step;
+    return header;
+}
+
 const LessonHeader kDefaults = Header("", 95.0, 100.0, 0, LessonOrder::Random);
 
 class LessonHeaderTest : public testing::TestWithParam<HeaderCase> {};
@@ -41,6 +47,7 @@ TEST_P(LessonHeaderTest, ReadsTheLeadingLines) {
     EXPECT_EQ(read.header.questions, row.header.questions);
     EXPECT_EQ(read.header.order, row.header.order);
     EXPECT_EQ(read.header.keys, row.header.keys);
+    EXPECT_EQ(read.header.step, row.header.step);
     EXPECT_EQ(read.lines, row.headerLines);
     EXPECT_EQ(read.issues, row.issues);
 }
@@ -109,6 +116,12 @@ INSTANTIATE_TEST_SUITE_P(
                    Header("時刻 8:30", 95.0, 100.0, 0, LessonOrder::Random, "a: b"),
                    2,
                    {}},
+        HeaderCase{"StepIsACount", {"# step: 1000", "fj", "fj"}, AtStep(1000), 1, {}},
+        HeaderCase{"StepOutOfRangeOrJunkIsNone",
+                   {"# step: 0", "# step: 1001", "# step: 2.5", "# step: two"},
+                   kDefaults,
+                   4,
+                   {{"step", "0"}, {"step", "1001"}, {"step", "2.5"}, {"step", "two"}}},
         HeaderCase{"KeysAreTheWordsBetweenSpaces",
                    {"# keys: f j Space", "fj", "fj"},
                    WithKeys({"f", "j", "Space"}),
