@@ -74,10 +74,12 @@ int main(int argc, char** argv) {
     const std::filesystem::path file = data / kHistoryFileName;
     std::printf("opening the lesson window on %d games, %d runs (median, best)\n", kGames, kRuns);
     GenerateHistory(file, kGames, 3 * 365, std::time(nullptr));
-    // One game in seventeen free practice, the others over the sixteen lessons in turn.
-    std::string spread = "UPDATE games SET lesson = CASE id % 17";
+    // One game in as many as the course has lessons and one more is free practice, the others
+    // go over the lessons in turn.
     std::vector<LessonEntry> entries =
         ListLessons(paths.lessons, LessonCourse::Romaji, data / kOwnLessonFolder);
+    std::string spread =
+        "UPDATE games SET lesson = CASE id % " + std::to_string(entries.size() + 1);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         spread += " WHEN " + std::to_string(i) + " THEN '" + entries[i].name + "'";
     }
