@@ -22,6 +22,7 @@
 #include "engine/history/history_schema.h"
 #include "engine/history/history_store.h"
 #include "engine/history/history_writer.h"
+#include "engine/history/pending_games.h"
 #include "engine/settings.h"
 #include "tests/reliability/support/child_process.h"
 #include "tests/reliability/support/game_player.h"
@@ -34,6 +35,20 @@ namespace {
 using Rows = std::vector<std::string>;
 
 constexpr int kGamesEach = 100;
+
+// The games waiting in the pending folder; a temporary file a kill left in the middle of a
+// write holds no game yet.
+std::vector<std::string> PendingNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(folder / kPendingFolderName, error)) {
+        if (entry.path().extension() == ".game") {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    return names;
+}
 
 class HistoryProcesses : public testing::Test {
   protected:
@@ -100,13 +115,24 @@ TEST_F(HistoryProcesses, KilledWriterKeepsEveryStoredGame) {
         const int status = writer.Wait(std::chrono::seconds(30));
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
         storedSoFar += stored;
-        // The one game being stored at the kill may have committed without saying so.
+        // The one game being stored at the kill may have committed without saying so. The
+        // games the last kill left pending are stored first, and one of them may have been in
+        // the file already (killed between its commit and its file's removal): it is said
+        // stored again but never added twice, as every game's record id is its own.
         const int rows = std::stoi(Count().at(0));
-        ASSERT_GE(rows, storedSoFar);
+        ASSERT_GE(rows, storedSoFar - 1);
         ASSERT_LE(rows, storedSoFar + 1);
         storedSoFar = rows;
+        ASSERT_EQ(QueryRows(file, "SELECT count(*) FROM game_records"), Count());
         ASSERT_EQ(QueryRows(file, "PRAGMA integrity_check"), Rows{"ok"});
     }
+    // A writer that ends as it should stores whatever the kills left pending.
+    ChildProcess last({"history", folder.Path().string(), "1"}, ::open("/dev/null", O_RDONLY));
+    while (last.ReadLine(std::chrono::seconds(30))) {
+    }
+    EXPECT_EQ(last.Wait(std::chrono::seconds(60)), 0);
+    EXPECT_EQ(PendingNames(folder.Path()), std::vector<std::string>{});
+    EXPECT_EQ(QueryRows(file, "SELECT count(*) FROM game_records"), Count());
     CHistoryStore store(file);
     EXPECT_TRUE(store.Store(MakeGame("2026-12-22T00:00:00Z", 3, 0, 1.0f)));
 }
