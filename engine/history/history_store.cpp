@@ -203,6 +203,10 @@ HistoryState CHistoryStore::Open() {
     // A game must never go into a file nobody can find any more: one deleted, moved away or
     // replaced by another while the program runs is let go, and the file at the path is used.
     if (m_pDb != nullptr && !StillAtPath()) {
+        // SQLite neither checkpoints a moved file at its close nor removes its WAL, which a
+        // new file at the path would then read as its own: the games go into the file they
+        // belong to, and the WAL left at the path is empty.
+        Execute("PRAGMA wal_checkpoint(TRUNCATE)");
         CloseConnection();
         m_state = HistoryState::Closed;
     }
@@ -354,7 +358,7 @@ bool CHistoryStore::Store(const FinishedGame& game, std::string_view recordId) {
         return false;
     }
     if (!Faultless(HistoryWriteStep::Begin) || !Execute("BEGIN IMMEDIATE")) {
-        NoteError(LastError());
+        NoteWriteError(LastError());
         return false;
     }
     const std::optional<bool> known = IsStored(recordId);
@@ -368,6 +372,11 @@ bool CHistoryStore::Store(const FinishedGame& game, std::string_view recordId) {
     }
     const int error = LastError();
     Execute("ROLLBACK");
+    NoteWriteError(error);
+    return false;
+}
+
+void CHistoryStore::NoteWriteError(int error) {
     NoteError(error);
     // A full disk or an I/O error may have left the connection in any state; the next use
     // starts from a new one.
@@ -375,7 +384,6 @@ bool CHistoryStore::Store(const FinishedGame& game, std::string_view recordId) {
         CloseConnection();
         m_state = HistoryState::WriteFailed;
     }
-    return false;
 }
 
 std::optional<bool> CHistoryStore::IsStored(std::string_view recordId) {

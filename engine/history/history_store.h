@@ -133,6 +133,8 @@ class CHistoryStore {
     void CloseConnection();
     // Takes the state an error says the file is in: damaged for good, or busy for now.
     void NoteError(int error);
+    // The same for a failed write, which leaves the file Ready no longer.
+    void NoteWriteError(int error);
     // The query's answer on the open file in one read transaction, the empty answer when
     // nothing is stored yet, or none when the file cannot be read.
     template <typename Query, typename Answer>
