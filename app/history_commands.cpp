@@ -69,9 +69,8 @@ void CHistoryCommands::Finish(bool bTell) {
         const std::string where = game.pendingFile.empty()
                                       ? std::string("lost, no pending file could be written")
                                       : "kept for the next start in " + game.pendingFile.string();
-        std::fprintf(stderr, "%s:   started_at=%s questions=%d score=%d: %s\n",
-                     qPrintable(program), game.startedAt.c_str(), game.questions, game.score,
-                     where.c_str());
+        std::fprintf(stderr, "%s:   started_at=%s questions=%d score=%d: %s\n", qPrintable(program),
+                     game.startedAt.c_str(), game.questions, game.score, where.c_str());
     }
     if (bTell) {
         AfxMessageBox(kept == unstored.size()
