@@ -89,9 +89,25 @@ TEST_F(HistoryProcesses, TwoWritersAtOnceLoseNothing) {
               Rows{std::to_string(2 * kGamesEach)});
 }
 
+// Pending files of games the file holds already: each left by a kill between a commit and the
+// file's removal, and said stored once more by the writer that meets it.
+int StoredYetPending(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    std::string ids;
+    for (const std::string& name : PendingNames(folder)) {
+        ids += (ids.empty() ? "'" : ",'") + std::filesystem::path(name).stem().string() + "'";
+    }
+    return ids.empty() ? 0
+                       : std::stoi(QueryRows(file,
+                                             "SELECT count(*) FROM game_records WHERE"
+                                             " record_id IN (" +
+                                                 ids + ")")
+                                       .at(0));
+}
+
 TEST_F(HistoryProcesses, KilledWriterKeepsEveryStoredGame) {
     std::mt19937 random(20261222);
     int storedSoFar = 0;
+    int storedYetPending = 0;
     for (int kill = 1; kill <= 100; ++kill) {
         SCOPED_TRACE("after kill " + std::to_string(kill));
         int gate[2];
@@ -116,13 +132,13 @@ TEST_F(HistoryProcesses, KilledWriterKeepsEveryStoredGame) {
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
         storedSoFar += stored;
         // The one game being stored at the kill may have committed without saying so. The
-        // games the last kill left pending are stored first, and one of them may have been in
-        // the file already (killed between its commit and its file's removal): it is said
-        // stored again but never added twice, as every game's record id is its own.
+        // games earlier kills left pending are stored first, and those the file held already
+        // are said stored again but never added twice, as every game's record id is its own.
         const int rows = std::stoi(Count().at(0));
-        ASSERT_GE(rows, storedSoFar - 1);
+        ASSERT_GE(rows, storedSoFar - storedYetPending);
         ASSERT_LE(rows, storedSoFar + 1);
         storedSoFar = rows;
+        storedYetPending = StoredYetPending(folder.Path(), file);
         ASSERT_EQ(QueryRows(file, "SELECT count(*) FROM game_records"), Count());
         ASSERT_EQ(QueryRows(file, "PRAGMA integrity_check"), Rows{"ok"});
     }
