@@ -5,6 +5,9 @@
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "dialogs/statistics/history_state_text.h"
 #include "engine/atomic_file.h"
@@ -46,10 +49,39 @@ CHistoryCommands::CHistoryCommands(QWidget& frame, const GamePaths& paths)
 
 CHistoryCommands::~CHistoryCommands() {
     delete m_pStatistics;
-    if (const std::size_t lost = m_writer.Finish(kExitWait); lost > 0) {
-        std::fprintf(stderr, "%s: %zu finished game(s) not recorded in %s before the exit\n",
-                     qPrintable(QCoreApplication::applicationName()), lost,
-                     m_reader.Path().c_str());
+    Finish(false);
+}
+
+void CHistoryCommands::Finish(bool bTell) {
+    if (std::exchange(m_bFinished, true)) {
+        return;
+    }
+    if (m_writer.Finish(kExitWait) == 0) {
+        return;
+    }
+    const std::vector<UnstoredGame> unstored = m_writer.Unstored();
+    const QString program = QCoreApplication::applicationName();
+    std::fprintf(stderr, "%s: %zu finished game(s) not recorded in %s before the exit\n",
+                 qPrintable(program), unstored.size(), m_reader.Path().c_str());
+    std::size_t kept = 0;
+    for (const UnstoredGame& game : unstored) {
+        kept += !game.pendingFile.empty();
+        const std::string where = game.pendingFile.empty()
+                                      ? std::string("lost, no pending file could be written")
+                                      : "kept for the next start in " + game.pendingFile.string();
+        std::fprintf(stderr, "%s:   started_at=%s questions=%d score=%d: %s\n", qPrintable(program),
+                     game.startedAt.c_str(), game.questions, game.score, where.c_str());
+    }
+    if (bTell) {
+        AfxMessageBox(kept == unstored.size()
+                          ? QStringLiteral("記録されていないゲームが %1 件あります。"
+                                           "次に起動したときに記録します。")
+                                .arg(unstored.size())
+                          : QStringLiteral("記録されていないゲームが %1 件あり、"
+                                           "そのうち %2 件は記録できなくなりました。")
+                                .arg(unstored.size())
+                                .arg(unstored.size() - kept),
+                      MB_ICONWARNING);
     }
 }
 
@@ -151,9 +183,17 @@ void CHistoryCommands::OnHistoryExport() {
 }
 
 void CHistoryCommands::OnReport(const HistoryReport& report) {
+    for (const std::filesystem::path& file : report.setAside) {
+        std::fprintf(stderr, "%s: damaged pending game file moved to %s\n",
+                     qPrintable(QCoreApplication::applicationName()), file.c_str());
+    }
     if (report.state == HistoryState::Ready && m_pStatistics) {
         m_statisticsModule.Refresh(*m_pStatistics);
         NoteReaderState();
+    }
+    // The start-up tried no game, so it changes nothing the player was told.
+    if (report.bStartUp) {
+        return;
     }
     if (report.state == m_told) {
         return;

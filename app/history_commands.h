@@ -29,13 +29,17 @@ class CHistoryCommands : public CCmdTarget {
     // The history file lies beside the settings file. Nothing is opened here.
     CHistoryCommands(QWidget& frame, const GamePaths& paths);
     // Closes the statistics window, which reads the store that goes with these commands, and
-    // gives the games still queued a bounded wait; any left are named on stderr.
+    // finishes the writer quietly when Finish has not.
     ~CHistoryCommands() override;
     // The game and the window keep references to the store and the recorder.
     CHistoryCommands(const CHistoryCommands&) = delete;
     CHistoryCommands& operator=(const CHistoryCommands&) = delete;
 
     IFinishedGameSink& Sink() { return m_recorder; }
+    // At quit: gives the games still queued a bounded wait and names on stderr each one left,
+    // which its pending file keeps for the next start; with bTell the player is told too. Only
+    // the first call waits.
+    void Finish(bool bTell);
     // The window thread's reading store, for the lesson window.
     CHistoryStore& Reader() { return m_reader; }
     // The view whose game practice starts; it must outlive these commands.
@@ -78,4 +82,5 @@ class CHistoryCommands : public CCmdTarget {
     // The player hears of each change of the writer's state once, not after every game.
     HistoryState m_told = HistoryState::Ready;
     bool m_bNoticeDue = false;
+    bool m_bFinished = false;
 };

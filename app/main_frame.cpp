@@ -1,5 +1,7 @@
 #include "app/main_frame.h"
 
+#include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <optional>
@@ -183,6 +185,18 @@ void CMainFrame::UpdatePopup(QMenu* popup) {
             item->setChecked(state.Checked());
         }
     }
+}
+
+void CMainFrame::EndSession() {
+    m_bTellAtQuit = false;
+    close();
+    // A modal window's own loop ends too, so that the program ends under it.
+    QCoreApplication::quit();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    m_pHistory->Finish(m_bTellAtQuit);
+    QMainWindow::closeEvent(event);
 }
 
 void CMainFrame::OnTypingEnd() {

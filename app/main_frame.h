@@ -42,6 +42,15 @@ class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
 
     bool OnCmdMsg(unsigned id, CCmdUI* pCmdUI) override;
 
+    // Ends the program as the close button does, without a box: for a signal or the end of
+    // the desktop session, when nobody may be there to answer one.
+    void EndSession();
+
+  protected:
+    // The games the history has not stored yet get their time before the window goes, and the
+    // player hears of any left for the next start.
+    void closeEvent(QCloseEvent* event) override;
+
   private:
     // Returns false when no target on the route has the command.
     bool RouteCmdMsg(unsigned id, CCmdUI* pCmdUI);
@@ -73,4 +82,5 @@ class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
     // The central widget, owned by the frame as its child; it holds the view and the guide.
     CClientArea* m_pClient = nullptr;
     std::unique_ptr<CKeyboardOptionCommand> m_pKeyboardOption;
+    bool m_bTellAtQuit = true;
 };

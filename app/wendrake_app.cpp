@@ -12,6 +12,7 @@
 #include "app/app_icon.h"
 #include "app/data_folder.h"
 #include "app/main_frame.h"
+#include "app/quit_signals.h"
 #include "app/wendrake_doc.h"
 #include "platform/message_box.h"
 #include "platform/point_font.h"
@@ -71,6 +72,11 @@ bool CWendrakeApp::InitInstance(const CCommandLineInfo& commandLine) {
         m_paths.lessons = InstalledLessonFolder().toStdString();
     }
     m_pMainWnd = std::make_unique<CMainFrame>(*m_pDocument, *this, m_random, m_paths);
+    // The system's end and the desktop's (a signal, or the session manager's quit) take the
+    // path of the close button, so a queued game is stored or kept for the next start.
+    m_pQuitSignals = std::make_unique<CQuitSignals>([this] { m_pMainWnd->EndSession(); });
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, m_pQuitSignals.get(),
+                     [this] { m_pMainWnd->EndSession(); });
     InitialUpdateFrame(documentTitle);
     m_pMainWnd->show();
     return true;

@@ -12,6 +12,7 @@
 #include "platform/command_target.h"
 
 class CMainFrame;
+class CQuitSignals;
 class CWendrakeDoc;
 class QTranslator;
 class QWidget;
@@ -59,4 +60,6 @@ class CWendrakeApp : public CCmdTarget {
     std::unique_ptr<QTranslator> m_pQtTranslator;
     std::unique_ptr<CWendrakeDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pMainWnd;
+    // SIGTERM and SIGHUP close the frame; made after it, gone before it.
+    std::unique_ptr<CQuitSignals> m_pQuitSignals;
 };

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/history/generated_history.h"
+#include "engine/history/history_recorder.h"
 #include "engine/history/history_schema.h"
 #include "engine/history/history_store.h"
 #include "engine/history/history_writer.h"
@@ -67,5 +68,19 @@ void BM_GameEndWhileAnotherProgramHoldsTheFile(benchmark::State& state) {
 BENCHMARK(BM_GameEndWhileAnotherProgramHoldsTheFile)
     ->Iterations(200)
     ->Unit(benchmark::kMicrosecond);
+
+// What the window thread spends when a game ends: the sink's whole work, with the writer free
+// to store each game on its own thread.
+void BM_GameEndThroughTheRecorder(benchmark::State& state) {
+    TempFolder folder;
+    const FinishedGame game = TypicalGame(7, std::time(nullptr));
+    CHistoryWriter writer(folder / kHistoryFileName, {});
+    CHistoryRecorder recorder(writer);
+    for (auto _ : state) {
+        recorder.OnGameFinished(game);
+    }
+    writer.Finish(std::chrono::seconds(30));
+}
+BENCHMARK(BM_GameEndThroughTheRecorder)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -18,6 +18,8 @@ QString Reason(HistoryState state) {
         case HistoryState::Busy:
             return QStringLiteral(
                 "記録ファイル history.sqlite3 はほかのプログラムが使っているため、");
+        case HistoryState::WriteFailed:
+            return QStringLiteral("記録ファイル history.sqlite3 に書き込めないため、");
         default:
             return QStringLiteral("記録ファイル history.sqlite3 を開けないため、");
     }
@@ -35,6 +37,9 @@ QString HistoryUnreadableText(HistoryState state) {
         case HistoryState::Busy:
             return Reason(state) +
                    QStringLiteral("いまは読めません。しばらくしてから開き直してください。");
+        // The writer brings the file up to date at start-up; the window is shown again then.
+        case HistoryState::Older:
+            return QStringLiteral("記録を更新しています…");
         default:
             return QStringLiteral("記録ファイル history.sqlite3 を開けません。");
     }

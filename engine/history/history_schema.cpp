@@ -111,6 +111,16 @@ constexpr std::string_view kLessonIndex =
 // Version 2 had no lessons: every game was free practice.
 constexpr std::string_view kVersion2Columns = "ALTER TABLE games ADD COLUMN lesson TEXT;";
 
+// The id each game gets at its end and keeps in its pending file, so that a pending file met
+// again after its game was stored (a crash between the commit and its removal) adds nothing.
+// Games stored before version 4 have none.
+constexpr std::string_view kRecordIds = R"sql(
+CREATE TABLE game_records (
+    record_id TEXT PRIMARY KEY,
+    game_id INTEGER NOT NULL REFERENCES games (id)
+) WITHOUT ROWID;
+)sql";
+
 }  // namespace
 
 std::string_view StoredEncodingName(TextEncoding encoding) {
@@ -124,7 +134,8 @@ TextEncoding StoredEncoding(std::string_view name) {
 
 const std::string& HistorySchemaSql() {
     static const std::string sql = std::string(kGames) + std::string(kTrendIndex) +
-                                   std::string(kDayTables) + std::string(kLessonIndex);
+                                   std::string(kDayTables) + std::string(kLessonIndex) +
+                                   std::string(kRecordIds);
     return sql;
 }
 
@@ -134,10 +145,11 @@ std::string_view DaySumsSql() {
 
 std::span<const std::string> HistoryMigrations() {
     // The day tables must stand before the sums fill them; the index comes after the drop.
-    static const std::array<std::string, 2> migrations = {
+    static const std::array<std::string, 3> migrations = {
         std::string(kVersion1Columns) + std::string(kTrendIndex) + std::string(kDayTables) +
             std::string(kDaySums),
         std::string(kVersion2Columns) + std::string(kLessonIndex),
+        std::string(kRecordIds),
     };
     static_assert(migrations.size() == kHistorySchemaVersion - 1);
     return migrations;

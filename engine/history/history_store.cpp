@@ -1,5 +1,7 @@
 #include "engine/history/history_store.h"
 
+#include <sys/stat.h>
+
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -93,6 +95,15 @@ HistoryState Judge(const FileFacts& facts) {
     return HistoryState::Ready;
 }
 
+// The device and inode of what the path names now; zeros when it names nothing.
+std::pair<std::uint64_t, std::uint64_t> FileIdAt(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0) {
+        return {};
+    }
+    return {status.st_dev, status.st_ino};
+}
+
 // What stands at the path, judged by the status the system gives without opening it: opening
 // a FIFO could block, and SQLite would make its journal beside whatever the link names.
 HistoryState JudgePath(const std::filesystem::path& path, HistoryAccess access) {
@@ -138,11 +149,14 @@ struct CHistoryStore::Statements {
           dayQuestion(db,
                       "INSERT INTO day_questions VALUES (substr(?1, 1, 10), ?2, ?3, ?4, ?5, 1)"
                       " ON CONFLICT (day, encoding, question, answer) DO UPDATE"
-                      " SET seconds = seconds + excluded.seconds, asked = asked + 1") {}
+                      " SET seconds = seconds + excluded.seconds, asked = asked + 1"),
+          recordId(db, "INSERT INTO game_records (record_id, game_id) VALUES (?1, ?2)"),
+          knownRecord(db, "SELECT count(*) FROM game_records WHERE record_id = ?1") {}
 
     bool Valid() const {
         return game.Valid() && key.Valid() && confusion.Valid() && question.Valid() &&
-               dayKey.Valid() && dayConfusion.Valid() && dayQuestion.Valid();
+               dayKey.Valid() && dayConfusion.Valid() && dayQuestion.Valid() && recordId.Valid() &&
+               knownRecord.Valid();
     }
 
     CSqliteStatement game;
@@ -152,6 +166,8 @@ struct CHistoryStore::Statements {
     CSqliteStatement dayKey;
     CSqliteStatement dayConfusion;
     CSqliteStatement dayQuestion;
+    CSqliteStatement recordId;
+    CSqliteStatement knownRecord;
 };
 
 namespace {
@@ -168,8 +184,8 @@ bool InsertRow(CSqliteStatement& statement, const Owner& owner, const Values&...
 
 }  // namespace
 
-CHistoryStore::CHistoryStore(std::filesystem::path path, HistoryAccess access)
-    : m_path(std::move(path)), m_access(access) {}
+CHistoryStore::CHistoryStore(std::filesystem::path path, HistoryAccess access, HistoryFault fault)
+    : m_path(std::move(path)), m_access(access), m_fault(std::move(fault)) {}
 
 CHistoryStore::~CHistoryStore() {
     CloseConnection();
@@ -184,6 +200,16 @@ void CHistoryStore::CloseConnection() {
 }
 
 HistoryState CHistoryStore::Open() {
+    // A game must never go into a file nobody can find any more: one deleted, moved away or
+    // replaced by another while the program runs is let go, and the file at the path is used.
+    if (m_pDb != nullptr && !StillAtPath()) {
+        // SQLite neither checkpoints a moved file at its close nor removes its WAL, which a
+        // new file at the path would then read as its own: the games go into the file they
+        // belong to, and the WAL left at the path is empty.
+        Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+        CloseConnection();
+        m_state = HistoryState::Closed;
+    }
     // A busy file keeps its connection; the next use only waits again.
     if (m_state == HistoryState::Busy && m_pDb != nullptr) {
         m_state = HistoryState::Ready;
@@ -191,7 +217,8 @@ HistoryState CHistoryStore::Open() {
     // A file that could not be opened may be opened later: the folder made writable, the
     // process that held the file gone, the first game stored. The other states are the file's.
     if (m_state == HistoryState::Closed || m_state == HistoryState::CannotOpen ||
-        m_state == HistoryState::Busy || m_state == HistoryState::Empty) {
+        m_state == HistoryState::Busy || m_state == HistoryState::Empty ||
+        m_state == HistoryState::WriteFailed || m_state == HistoryState::Older) {
         m_state = Connect();
         if (m_state != HistoryState::Ready) {
             CloseConnection();
@@ -216,6 +243,7 @@ HistoryState CHistoryStore::Connect() {
     if (opened != SQLITE_OK || Sqlite().dbReadonly(m_pDb, "main") == 1) {
         return HistoryState::CannotOpen;
     }
+    m_fileId = FileIdAt(m_path);
     if (!WaitUntil(deadline)) {
         return HistoryState::Busy;
     }
@@ -230,6 +258,11 @@ HistoryState CHistoryStore::Connect() {
     // and nothing stored yet to a reader.
     if (IsEmpty(facts) && m_access == HistoryAccess::Read) {
         return HistoryState::Empty;
+    }
+    // The update of an older file is the writer's, on its own thread, so that no window waits
+    // for it.
+    if (m_access == HistoryAccess::Read && facts.version < kHistorySchemaVersion) {
+        return HistoryState::Older;
     }
     return Prepare(deadline, IsEmpty(facts), facts.version);
 }
@@ -305,24 +338,70 @@ bool CHistoryStore::Execute(std::string_view sql) {
     return Sqlite().exec(m_pDb, text.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool CHistoryStore::Store(const FinishedGame& game) {
+bool CHistoryStore::StillAtPath() const {
+    return FileIdAt(m_path) == m_fileId;
+}
+
+bool CHistoryStore::Faultless(HistoryWriteStep step) {
+    m_faultError = m_fault ? m_fault(step) : SQLITE_OK;
+    return m_faultError == SQLITE_OK;
+}
+
+int CHistoryStore::LastError() {
+    const int error = m_faultError != SQLITE_OK ? m_faultError : Sqlite().errcode(m_pDb);
+    m_faultError = SQLITE_OK;
+    return error;
+}
+
+bool CHistoryStore::Store(const FinishedGame& game, std::string_view recordId) {
     if (Open() != HistoryState::Ready) {
         return false;
     }
-    if (!Execute("BEGIN IMMEDIATE")) {
-        NoteError(Sqlite().errcode(m_pDb));
+    if (!Faultless(HistoryWriteStep::Begin) || !Execute("BEGIN IMMEDIATE")) {
+        NoteWriteError(LastError());
         return false;
     }
-    if (InsertGame(game) && Execute("COMMIT")) {
+    const std::optional<bool> known = IsStored(recordId);
+    if (known == true) {
+        Execute("ROLLBACK");
         return true;
     }
-    const int error = Sqlite().errcode(m_pDb);
+    if (known && Faultless(HistoryWriteStep::Insert) && InsertGame(game, recordId) &&
+        Faultless(HistoryWriteStep::Commit) && Execute("COMMIT")) {
+        return true;
+    }
+    const int error = LastError();
     Execute("ROLLBACK");
-    NoteError(error);
+    NoteWriteError(error);
     return false;
 }
 
-bool CHistoryStore::InsertGame(const FinishedGame& game) {
+void CHistoryStore::NoteWriteError(int error) {
+    NoteError(error);
+    // A full disk or an I/O error may have left the connection in any state; the next use
+    // starts from a new one.
+    if (m_state == HistoryState::Ready) {
+        CloseConnection();
+        m_state = HistoryState::WriteFailed;
+    }
+}
+
+std::optional<bool> CHistoryStore::IsStored(std::string_view recordId) {
+    if (recordId.empty()) {
+        return false;
+    }
+    CSqliteStatement& known = m_pStatements->knownRecord;
+    known.Reset();
+    known.Bind(1, recordId);
+    if (!known.Step()) {
+        return std::nullopt;
+    }
+    const bool stored = known.Int(0) != 0;
+    known.Reset();
+    return stored;
+}
+
+bool CHistoryStore::InsertGame(const FinishedGame& game, std::string_view recordId) {
     CSqliteStatement& row = m_pStatements->game;
     row.Reset();
     row.Bind(1, game.startedAt);
@@ -351,6 +430,9 @@ bool CHistoryStore::InsertGame(const FinishedGame& game) {
     const std::int64_t id = Sqlite().lastInsertRowid(m_pDb);
     const std::string_view day = game.startedAt;
     Statements& insert = *m_pStatements;
+    if (!recordId.empty() && !InsertRow(insert.recordId, recordId, id)) {
+        return false;
+    }
     const KeyCounts& keys = game.keys;
     const std::int64_t base = game.mode == kKanaMode ? kKanaKeyBase : 0;
     for (int due = 0; due < KeyCounts::kDueCodes; ++due) {

@@ -6,10 +6,12 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/finished_game.h"
@@ -28,6 +30,12 @@ enum class HistoryState {
     Busy,
     // The file or its folder cannot be opened for writing, or the SQLite library is missing.
     CannotOpen,
+    // A write failed (a full disk, an I/O error) and nothing of it was kept; the next use
+    // opens the file again.
+    WriteFailed,
+    // Our file, of an older version: a reading store leaves the update to the writer and
+    // looks again at its next use.
+    Older,
     // Not a database, or a damaged one.
     Damaged,
     // A database of another program.
@@ -38,9 +46,16 @@ enum class HistoryState {
     NotRegularFile,
 };
 
-// A writing store makes, migrates and fills the file; a reading one makes nothing and writes
-// only to bring an older file of ours up to date.
+// A writing store makes, migrates and fills the file; a reading one makes and writes nothing.
 enum class HistoryAccess { Write, Read };
+
+// The steps of storing a game, for tests that make one of them fail.
+enum class HistoryWriteStep { Begin, Insert, Commit };
+
+// Test seam: asked before each step of a store; an answer other than SQLITE_OK (0) makes the
+// step fail with that SQLite result code, as the library would on a full disk or a failing
+// device.
+using HistoryFault = std::function<int(HistoryWriteStep)>;
 
 // How long one use of a store, its opening included, waits for another process that holds the
 // file: short enough that the window thread may read without being noticed to wait.
@@ -53,7 +68,8 @@ inline constexpr int kRecentDays = 30;
 
 class CHistoryStore {
   public:
-    explicit CHistoryStore(std::filesystem::path path, HistoryAccess access = HistoryAccess::Write);
+    explicit CHistoryStore(std::filesystem::path path, HistoryAccess access = HistoryAccess::Write,
+                           HistoryFault fault = {});
     ~CHistoryStore();
     // Owns the connection and its prepared statements.
     CHistoryStore(const CHistoryStore&) = delete;
@@ -61,13 +77,16 @@ class CHistoryStore {
 
     // Opens, creates or migrates the file on the first call; later calls give the first
     // answer, or Damaged once a use found the file damaged. A file that was missing, busy or
-    // could not be opened is tried again at each call.
+    // could not be opened or written is tried again at each call, and so is the path when it
+    // no longer names the file held open: deleted, moved away or replaced.
     HistoryState Open();
     HistoryState State() const { return m_state; }
     const std::filesystem::path& Path() const { return m_path; }
 
-    // The whole game in one transaction; false when nothing of it was stored.
-    bool Store(const FinishedGame& game);
+    // The whole game in one transaction; false when nothing of it was stored. A game given a
+    // record id is stored once however often it is given: a second time finds the id and adds
+    // nothing, and says true.
+    bool Store(const FinishedGame& game, std::string_view recordId = {});
 
     // Each read is one read transaction, which in WAL mode waits for no writer. After a failed
     // read, State() says why.
@@ -102,10 +121,20 @@ class CHistoryStore {
     // Lets the next step wait only for what is left of the deadline; false when nothing is.
     bool WaitUntil(Deadline deadline);
     bool Execute(std::string_view sql);
-    bool InsertGame(const FinishedGame& game);
+    // False with the fault's code noted when the test seam fails the step.
+    bool Faultless(HistoryWriteStep step);
+    // Whether the path still names the file the connection holds.
+    bool StillAtPath() const;
+    // The error of the step that failed: the fault's, or the library's.
+    int LastError();
+    // Whether a game of that record id is stored already; none when the file cannot say.
+    std::optional<bool> IsStored(std::string_view recordId);
+    bool InsertGame(const FinishedGame& game, std::string_view recordId);
     void CloseConnection();
     // Takes the state an error says the file is in: damaged for good, or busy for now.
     void NoteError(int error);
+    // The same for a failed write, which leaves the file Ready no longer.
+    void NoteWriteError(int error);
     // The query's answer on the open file in one read transaction, the empty answer when
     // nothing is stored yet, or none when the file cannot be read.
     template <typename Query, typename Answer>
@@ -126,6 +155,10 @@ class CHistoryStore {
 
     std::filesystem::path m_path;
     HistoryAccess m_access;
+    HistoryFault m_fault;
+    // The file the connection holds, as the system names it (device and inode).
+    std::pair<std::uint64_t, std::uint64_t> m_fileId{};
+    int m_faultError = 0;
     HistoryState m_state = HistoryState::Closed;
     sqlite3* m_pDb = nullptr;
     std::unique_ptr<Statements> m_pStatements;

@@ -65,8 +65,10 @@ TEST_F(LessonHistory, CsvNamesEachGamesLesson) {
 }
 
 TEST_F(LessonHistory, VersionTwoGainsTheLessonColumn) {
-    // Version 2 is the current schema without the lesson column and its index.
+    // Version 2 is the current schema without the lesson column and its index, and without
+    // the record ids of version 4.
     ASSERT_TRUE(RunSql(file, HistorySchemaSql() +
+                                 "DROP TABLE game_records;"
                                  "DROP INDEX games_by_lesson;"
                                  "ALTER TABLE games DROP COLUMN lesson;"
                                  "INSERT INTO games (started_at, seconds, questions, hits, misses,"
@@ -80,7 +82,7 @@ TEST_F(LessonHistory, VersionTwoGainsTheLessonColumn) {
     ASSERT_TRUE(store.Store(LessonGame("kana/01.txt", 60, 0, 60.0f)));
     EXPECT_EQ(QueryRows(file, "SELECT id, lesson FROM games ORDER BY id"),
               (Rows{"1|NULL", "2|kana/01.txt"}));
-    EXPECT_EQ(QueryRows(file, "PRAGMA user_version"), Rows{"3"});
+    EXPECT_EQ(QueryRows(file, "PRAGMA user_version"), Rows{std::to_string(kHistorySchemaVersion)});
     EXPECT_EQ(QueryRows(file, "SELECT count(*) FROM sqlite_master WHERE name = 'games_by_lesson'"),
               Rows{"1"});
 }

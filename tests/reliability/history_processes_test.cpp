@@ -22,6 +22,7 @@
 #include "engine/history/history_schema.h"
 #include "engine/history/history_store.h"
 #include "engine/history/history_writer.h"
+#include "engine/history/pending_games.h"
 #include "engine/settings.h"
 #include "tests/reliability/support/child_process.h"
 #include "tests/reliability/support/game_player.h"
@@ -34,6 +35,20 @@ namespace {
 using Rows = std::vector<std::string>;
 
 constexpr int kGamesEach = 100;
+
+// The games waiting in the pending folder; a temporary file a kill left in the middle of a
+// write holds no game yet.
+std::vector<std::string> PendingNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(folder / kPendingFolderName, error)) {
+        if (entry.path().extension() == ".game") {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    return names;
+}
 
 class HistoryProcesses : public testing::Test {
   protected:
@@ -74,9 +89,25 @@ TEST_F(HistoryProcesses, TwoWritersAtOnceLoseNothing) {
               Rows{std::to_string(2 * kGamesEach)});
 }
 
+// Pending files of games the file holds already: each left by a kill between a commit and the
+// file's removal, and said stored once more by the writer that meets it.
+int StoredYetPending(const std::filesystem::path& folder, const std::filesystem::path& file) {
+    std::string ids;
+    for (const std::string& name : PendingNames(folder)) {
+        ids += (ids.empty() ? "'" : ",'") + std::filesystem::path(name).stem().string() + "'";
+    }
+    return ids.empty() ? 0
+                       : std::stoi(QueryRows(file,
+                                             "SELECT count(*) FROM game_records WHERE"
+                                             " record_id IN (" +
+                                                 ids + ")")
+                                       .at(0));
+}
+
 TEST_F(HistoryProcesses, KilledWriterKeepsEveryStoredGame) {
     std::mt19937 random(20261222);
     int storedSoFar = 0;
+    int storedYetPending = 0;
     for (int kill = 1; kill <= 100; ++kill) {
         SCOPED_TRACE("after kill " + std::to_string(kill));
         int gate[2];
@@ -100,13 +131,24 @@ TEST_F(HistoryProcesses, KilledWriterKeepsEveryStoredGame) {
         const int status = writer.Wait(std::chrono::seconds(30));
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
         storedSoFar += stored;
-        // The one game being stored at the kill may have committed without saying so.
+        // The one game being stored at the kill may have committed without saying so. The
+        // games earlier kills left pending are stored first, and those the file held already
+        // are said stored again but never added twice, as every game's record id is its own.
         const int rows = std::stoi(Count().at(0));
-        ASSERT_GE(rows, storedSoFar);
+        ASSERT_GE(rows, storedSoFar - storedYetPending);
         ASSERT_LE(rows, storedSoFar + 1);
         storedSoFar = rows;
+        storedYetPending = StoredYetPending(folder.Path(), file);
+        ASSERT_EQ(QueryRows(file, "SELECT count(*) FROM game_records"), Count());
         ASSERT_EQ(QueryRows(file, "PRAGMA integrity_check"), Rows{"ok"});
     }
+    // A writer that ends as it should stores whatever the kills left pending.
+    ChildProcess last({"history", folder.Path().string(), "1"}, ::open("/dev/null", O_RDONLY));
+    while (last.ReadLine(std::chrono::seconds(30))) {
+    }
+    EXPECT_EQ(last.Wait(std::chrono::seconds(60)), 0);
+    EXPECT_EQ(PendingNames(folder.Path()), std::vector<std::string>{});
+    EXPECT_EQ(QueryRows(file, "SELECT count(*) FROM game_records"), Count());
     CHistoryStore store(file);
     EXPECT_TRUE(store.Store(MakeGame("2026-12-22T00:00:00Z", 3, 0, 1.0f)));
 }

@@ -151,6 +151,9 @@ int History(const std::filesystem::path& folder, long count) {
     while (::read(STDIN_FILENO, &ignored, 1) > 0) {
     }
     CHistoryWriter writer(folder / kHistoryFileName, [](const HistoryReport& report) {
+        if (report.bStartUp) {
+            return;
+        }
         const bool stored = report.state == HistoryState::Ready;
         std::printf("%s\n", stored ? "stored" : IsWorthRetrying(report.state) ? "retry" : "failed");
         std::fflush(stdout);
