@@ -10,7 +10,18 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
        "the player types the answer key by key; a wrong key is refused with a"
        "beep. A game of twenty questions ends with a score sheet, a grade and a"
        "top-five ranking kept between runs. The questions are a plain text file"
-       "that the game's own editor extends.")
+       "that the game's own editor extends."
+       "."
+       "A course of lessons, for romaji input and for kana input, leads from the"
+       "home row to whole sentences, each lesson with targets of accuracy and"
+       "keys per minute. Kana input types the same questions by the JIS kana"
+       "keys. A keyboard guide under the game lights the next key and names the"
+       "finger that types it, on the desktop's own layout too."
+       "."
+       "Answers can be made from the reading of a question, read with MeCab and"
+       "its IPA dictionary: in the editor, from a whole text cut into questions,"
+       "and in a check of the question file. A history of every game feeds a"
+       "statistics window and a practice game on the weakest keys.")
 set(CPACK_PACKAGE_CONTACT "Wendrake developers <wendrake@wendrake.org>")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)

@@ -80,6 +80,9 @@ class CTypingGame {
     const GameRecord& Record() const { return m_record; }
     // The judging of the game that runs or ran last, read from the settings at its start.
     JudgingMode Mode() const { return m_options.mode; }
+    // Whether the keys type the characters the desktop's layout gives them, rather than the
+    // JIS tables' or kana keystrokes.
+    bool TypesLayoutCharacters() const { return m_options.bLayout && m_pKanaJudge == nullptr; }
     bool IsPractice() const { return m_bPractice; }
     // The typed part of the current answer line; in a kana game the kana typed, in UTF-8.
     const std::string& Typed() const;

@@ -88,7 +88,7 @@ QString CKeyboardGuide::NextKeyText() const {
 void CKeyboardGuide::Show(const KeyStroke& due, int missedKey) {
     QRegion changed;
     if (due != m_due) {
-        for (const int key : {m_due.key, m_due.shift, due.key, due.shift}) {
+        for (const int key : {m_due.key, m_due.shift, m_due.altGr, due.key, due.shift, due.altGr}) {
             if (key >= 0) {
                 changed += KeyRect(key);
             }
@@ -141,7 +141,8 @@ CKeyboardGuide::KeyState CKeyboardGuide::StateOf(int key) const {
     if (key == m_nFlashed) {
         return KeyState::Missed;
     }
-    return key == m_due.key || key == m_due.shift ? KeyState::Lit : KeyState::Plain;
+    return key == m_due.key || key == m_due.shift || key == m_due.altGr ? KeyState::Lit
+                                                                        : KeyState::Plain;
 }
 
 const QImage& CKeyboardGuide::KeyImage(int key, KeyState state) const {
@@ -161,7 +162,7 @@ const QImage& CKeyboardGuide::LineImage() const {
     if (m_lineImages.size() >= kMaxLineImages) {
         m_lineImages.clear();
     }
-    QImage& image = m_lineImages[{m_due.key, m_due.shift}];
+    QImage& image = m_lineImages[{m_due.key, m_due.shift, m_due.altGr}];
     if (image.isNull()) {
         // As wide as the text, so that a key copies no more of the line than it shows.
         const QSize size(

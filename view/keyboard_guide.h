@@ -1,6 +1,6 @@
 // The keyboard under the game: every key tinted by the finger that types it, the next key lit
-// (with the Shift it needs), the key of a miss flashed red for a moment, the line naming the
-// next key and a legend of the finger colours. What is lit comes in as a KeyStroke and what the
+// (with the Shift and AltGr it needs), the key of a miss flashed red for a moment, the line naming
+// the next key and a legend of the finger colours. What is lit comes in as a KeyStroke and what the
 // keys show as a CKeyLegends, so any judge can drive it.
 #pragma once
 
@@ -12,7 +12,7 @@
 #include <array>
 #include <chrono>
 #include <map>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "engine/keyboard/finger.h"
@@ -90,7 +90,7 @@ class CKeyboardGuide : public QWidget {
     mutable std::vector<std::array<QImage, 3>> m_keyImages;
     // The line of each stroke, drawn once.
     static constexpr std::size_t kMaxLineImages = 128;
-    mutable std::map<std::pair<int, int>, QImage> m_lineImages;
+    mutable std::map<std::tuple<int, int, int>, QImage> m_lineImages;
     // Single-shot, so that nothing runs while no key comes.
     QTimer m_flashTimer;
 };

@@ -14,6 +14,7 @@
 #include "platform/back_buffer.h"
 #include "platform/beep.h"
 #include "platform/cp932_prefix.h"
+#include "platform/dead_key_composer.h"
 #include "platform/device_context.h"
 #include "platform/key_press_queue.h"
 #include "platform/key_translation.h"
@@ -73,6 +74,7 @@ struct CWendrakeView::Private {
     CMapWatcher m_mapWatcher;
     // Auto-repeats that pile up while a beep holds the thread are folded, not judged one by one.
     CKeyPressQueue m_keys;
+    CDeadKeyComposer m_deadKeys;
     CWindowTimer m_timer;
     std::unique_ptr<CFramePlacement> m_pPlacement;
     BeepFunction m_beep = [](int frequency, int durationMs) { ::Beep(frequency, durationMs); };
@@ -164,7 +166,11 @@ void CWendrakeView::FollowGuide(int missedKey) {
     // A kana game's keystroke is a physical key, not a character of the layout.
     const CKanaJudge* kana = playing ? m_game->KanaJudge() : nullptr;
     d->m_pGuide->SetGameLegends(kana != nullptr ? &KanaKeyLegends() : nullptr);
+    // A dead key waiting for Space to type the character due lights Space.
+    const bool completing =
+        playing && d->m_deadKeys.Pending() != 0 && d->m_deadKeys.Pending() == m_game->Due();
     const KeyStroke due = kana != nullptr ? KanaGuideStroke(kana->Due())
+                          : completing    ? SpaceStroke()
                           : playing       ? d->m_pGuide->Legends().StrokeFor(m_game->Due())
                                           : SpaceStroke();
     d->m_pGuide->Show(due, missedKey);
@@ -200,11 +206,20 @@ bool CWendrakeView::event(QEvent* event) {
 }
 
 void CWendrakeView::JudgeKey(const QKeyEvent& event) {
-    const KeyMessage msg = KeyMessageFromEvent(event);
+    // Dead keys are the layout's way only where the layout's characters are judged; elsewhere a
+    // dead key is the JIS key it sits on.
+    const bool composing = m_game->Record().m_bPlaying != 0 && m_game->TypesLayoutCharacters();
+    if (!composing) {
+        d->m_deadKeys.Reset();
+    }
+    const std::optional<KeyMessage> msg =
+        composing ? d->m_deadKeys.Translate(event) : KeyMessageFromEvent(event);
     d->m_bShiftDown = event.modifiers().testFlag(Qt::ShiftModifier);
-    d->m_nPressedKey = KeyOfCode(msg.wParam);
-    m_game->PreTranslateMessage(msg);
-    d->m_frame.PreTranslateMessage(msg, event.modifiers());
+    if (msg) {
+        d->m_nPressedKey = KeyOfCode(msg->wParam);
+        m_game->PreTranslateMessage(*msg);
+        d->m_frame.PreTranslateMessage(*msg, event.modifiers());
+    }
     FollowGuide();
 }
 

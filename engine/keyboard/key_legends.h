@@ -10,10 +10,21 @@
 
 #include "engine/keyboard/key_stroke.h"
 
-// The printable characters a key gives without and with Shift; NUL for none.
+// The code a layout's table files its right Alt key under, apart from the left one.
+inline constexpr std::uint32_t VK_RMENU = 165;
+
+// The printable characters a key gives without and with Shift, then with AltGr (the layout's
+// third-level Shift) without and with Shift; NUL for none.
 struct KeyCharacters {
     char normal = 0;
     char shifted = 0;
+    char altGr = 0;
+    char altGrShifted = 0;
+    // The levels, in the order above, at which the key is a dead key: it types its character
+    // only when Space follows.
+    std::array<bool, 4> dead{};
+    // The key is the layout's AltGr.
+    bool bAltGr = false;
 };
 
 // What a key shows: its name, and the Shift character printed beside it; empty for none.
@@ -44,10 +55,13 @@ class CKeyLegends {
     const std::string& ShiftedMark(int key) const {
         return m_legends[static_cast<std::size_t>(key)].shiftedMark;
     }
-    // The stroke that types the character; NUL is Enter, which completes a line.
+    // The stroke that types the character; NUL is Enter, which completes a line. A key that
+    // types it at once is preferred to one that needs AltGr, and both to a dead key.
     KeyStroke StrokeFor(char c) const;
 
   private:
     std::vector<KeyCharacters> m_characters;
     std::vector<KeyLegend> m_legends;
+    // The key lit with a third-level character; -1 where the keyboard has none to light.
+    int m_nAltGrKey = -1;
 };

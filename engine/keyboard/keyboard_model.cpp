@@ -102,6 +102,10 @@ int RightShiftKey() {
     return FindKey(VK_SHIFT, kKeyboardWidth / 2);
 }
 
+int RightAltKey() {
+    return FindKey(VK_MENU, kKeyboardWidth / 2);
+}
+
 bool HasHomeBump(const KeyCap& key) {
     return key.code == 'F' || key.code == 'J';
 }

@@ -42,5 +42,7 @@ int KeyOfCode(std::uint32_t code);
 // The two Shift keys send the same code, so they are told apart by side.
 int LeftShiftKey();
 int RightShiftKey();
+// The right Alt key, which a layout may make its AltGr.
+int RightAltKey();
 // The keys that carry a bump for the index fingers' home position.
 bool HasHomeBump(const KeyCap& key);

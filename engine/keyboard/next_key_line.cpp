@@ -20,6 +20,11 @@ std::string NextKeyLine(const KeyStroke& stroke, const CKeyLegends& legends) {
         keys = "Shift + ";
         fingers.append(FingerOf(stroke.shift)).append(" + ");
     }
+    // No finger is taught for the Alt keys, yet AltGr is the right thumb's, as Space is.
+    if (stroke.altGr >= 0) {
+        keys += legends.Label(stroke.altGr) + " + ";
+        fingers.append(FingerName(Finger::Thumb)).append(" + ");
+    }
     keys += legends.Label(stroke.key);
     fingers.append(FingerOf(stroke.key));
     return "次のキー: " + keys + " (" + fingers + ")";

@@ -1,5 +1,5 @@
 // The line beside the keyboard guide that names the lit keys and their fingers:
-// 「次のキー: Shift + 2 (右手 小指 + 左手 人差し指)」.
+// 「次のキー: Shift + 2 (右手 小指 + 左手 人差し指)」, 「次のキー: AltGr + Q (親指 + 左手 小指)」.
 #pragma once
 
 #include <string>

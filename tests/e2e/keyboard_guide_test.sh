@@ -2,8 +2,9 @@
 # The keyboard guide of the real program under Xvfb: the settings item shows and hides it and
 # the window grows and shrinks by it, mid-game too; with other romaji spellings the lit key
 # follows the spelling typed; a miss flashes the key pressed; with the layout option on a US
-# layout the key of that layout is lit, and a UK layout's once the option is chosen again; in a
-# kana game the key of the next kana keystroke is lit.
+# layout the key of that layout is lit, and a UK layout's once the option is chosen again; on a
+# German layout the dead keys and AltGr type and light as the layout has them; in a kana game the
+# key of the next kana keystroke is lit.
 # Usage: keyboard_guide_test.sh <wendrake binary> <screen_probe binary>
 set -euo pipefail
 wendrake=$(realpath "$1")
@@ -12,7 +13,7 @@ source "$(dirname "$0")/x_session.sh"
 
 start_game_server
 
-lit=ff8000 missed=e60000 answer_green=14c81e
+lit=ff8000 missed=e60000 answer_green=14c81e typed_blue=0000ff typed_red=ff0000
 panel_height=220
 
 # Each key's rectangle in the guide, from the guide's top-left: left, top, right, bottom.
@@ -20,6 +21,7 @@ declare -A key_rect=(
     [space]=197,176,330,210 [h]=260,104,294,138 [n]=269,140,303,174 [s]=116,104,150,138
     [q]=71,68,105,102 [2]=80,32,114,66 [rshift]=485,140,546,174 [lshift]=8,140,87,174
     [at]=431,68,465,102 [colon]=440,104,474,138 [t]=215,68,249,102
+    [zenkaku]=8,32,42,66 [caret]=440,32,474,66 [ralt]=422,176,465,210
 )
 
 window_height() { xdotool getwindowgeometry "$window" | awk '/Geometry/ { split($2, s, "x"); print s[2] }'; }
@@ -124,6 +126,38 @@ wait_until "LAYOUT=1 in info.ini" option_stored LAYOUT=1
 refocus
 wait_for_screen "Shift + ' lit on the UK layout" "$work/gb.png" "$(key_shows colon $lit)" \
     "$(key_shows lshift $lit)" "$(key_plain 2 $lit)"
+stop_game
+
+# A German layout: ^ is the dead key left of 1 then Space, or that key twice; ` is Shift and the
+# dead key left of Backspace then Space; @ is AltGr + Q. A dead key alone is neither a hit nor a
+# miss, and Space is lit to complete it.
+setxkbmap de
+printf 'Akzente\n^@`^\n' >"$work/de.txt"
+start_game "$work/de.txt" 1
+printf '[OPTION]\r\nLAYOUT=1\r\nKEYBOARD=1\r\n' >>"$game_dir/info.ini"
+restart_with_guide
+no_miss="$typed_red:50,100,800,145:0:0"
+press_space
+wait_for_screen "the dead ^ key lit" "$work/de_caret.png" "$(key_shows zenkaku $lit)" \
+    "$(key_plain space $lit)"
+xdotool key --delay 100 049
+wait_for_screen "Space lit after the dead key" "$work/de_dead.png" "$(key_shows space $lit)" \
+    "$(key_plain zenkaku $lit)" "$no_miss"
+xdotool key --delay 100 065
+wait_for_screen "^ typed, AltGr + Q lit" "$work/de_at.png" "$(key_shows q $lit)" \
+    "$(key_shows ralt $lit)" "$typed_blue:50,100,800,145:10" "$no_miss"
+xdotool keydown 108 key --delay 100 024 keyup 108
+wait_for_screen "@ typed, Shift + the grave key lit" "$work/de_grave.png" \
+    "$(key_shows caret $lit)" "$(key_shows lshift $lit)" "$(key_plain q $lit)" \
+    "$typed_blue:50,100,800,145:100" "$no_miss"
+xdotool key --delay 100 shift+021 065
+wait_for_screen "the grave accent typed, the dead ^ key lit again" "$work/de_caret2.png" \
+    "$(key_shows zenkaku $lit)" "$(key_plain caret $lit)" "$no_miss"
+xdotool key --delay 100 049 049
+wait_for_screen "^ typed by the dead key twice" "$work/de_twice.png" "$(key_plain zenkaku $lit)" \
+    "$(key_plain space $lit)" "$no_miss"
+type_text "" enter
+wait_for_screen "the results" "$work/de_results.png" "ff0000:0,0,290,230:300"
 stop_game
 
 # A kana game lights the physical key of each keystroke: が is T, then the ゛ key (JIS @).

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the .deb with cpack, checks its control fields and files with dpkg-deb, runs lintian on
-# it, then unpacks it with dpkg -x and starts the unpacked program under Xvfb on a fresh data
-# folder: the folder gets the sample questions and a game starts on them. A game played to its
-# end then writes the folder's history, and every library loaded by then is in Depends.
+# it, then unpacks it with dpkg -x, checks that its texts describe what the game offers, and
+# starts the unpacked program under Xvfb on a fresh data folder: the folder gets the sample
+# questions and a game starts on them. A game played to its end then writes the folder's
+# history, and every library loaded by then is in Depends.
 # Usage: package_test.sh <build folder> <version> <screen_probe binary>
 set -euo pipefail
 build=$(realpath "$1")
@@ -58,6 +59,28 @@ done <"$work/lintian.out"
 
 root=$work/root
 dpkg -x "$deb" "$root"
+
+# What the package says of itself speaks of the course, kana input, the keyboard guide and the
+# readings: its description, each of the desktop entry's keyword lists, the metainfo and the
+# manual page.
+speaks_of_all() {
+    local what=$1 text=$2 pattern
+    shift 2
+    for pattern in "$@"; do
+        grep -Eq "$pattern" <<<"$text" || fail "$what says nothing of /$pattern/"
+    done
+}
+english=("[Cc]ourse" "[Kk]ana input" "[Kk]eyboard guide" "[Rr]eading")
+japanese=("コース|レッスン" "かな入力" "キーボード ガイド|キーボードを表示する" "読み")
+entry=$root/usr/share/applications/org.wendrake.Wendrake.desktop
+speaks_of_all "the package's description" "$(field Description)" "${english[@]}"
+speaks_of_all "the desktop entry's Keywords" "$(grep '^Keywords=' "$entry")" "${english[@]}"
+speaks_of_all "the desktop entry's Keywords[ja]" "$(grep '^Keywords\[ja\]=' "$entry")" \
+    "${japanese[@]}"
+metainfo=$(cat "$root/usr/share/metainfo/org.wendrake.Wendrake.metainfo.xml")
+speaks_of_all "the metainfo" "$metainfo" "${english[@]}" "${japanese[@]}"
+speaks_of_all "the manual page" "$(zcat "$root/usr/share/man/man6/wendrake.6.gz")" \
+    "${english[@]}" "${japanese[@]}"
 # MeCab is opened at the first reading, so the program names no MeCab library to the loader.
 if readelf -d "$root/usr/games/wendrake" | grep -q 'NEEDED.*libmecab'; then
     fail "the program is linked against MeCab"

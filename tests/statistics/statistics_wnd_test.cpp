@@ -8,11 +8,14 @@
 #include <QPushButton>
 #include <QToolTip>
 #include <QTreeWidget>
+#include <QValueAxis>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "dialogs/statistics/history_state_text.h"
 #include "dialogs/statistics/keyboard_heat_map.h"
@@ -90,6 +93,73 @@ INSTANTIATE_TEST_SUITE_P(Ranges, ChartRanges,
                          [](const testing::TestParamInfo<RangeCase>& info) {
                              return std::to_string(info.index);
                          });
+
+// Where each point of the series stands across the plot, 0 at the left edge and 1 at the right,
+// read from the horizontal axis the series is drawn against.
+std::vector<double> AcrossThePlot(const CTrendChart& view) {
+    auto* series = qobject_cast<QLineSeries*>(view.chart()->series().front());
+    std::vector<double> places;
+    for (QAbstractAxis* axis : series->attachedAxes()) {
+        if (axis->orientation() != Qt::Horizontal) {
+            continue;
+        }
+        double min = 0.0;
+        double max = 0.0;
+        if (const auto* time = qobject_cast<QDateTimeAxis*>(axis)) {
+            min = static_cast<double>(time->min().toMSecsSinceEpoch());
+            max = static_cast<double>(time->max().toMSecsSinceEpoch());
+        } else if (const auto* values = qobject_cast<QValueAxis*>(axis)) {
+            min = values->min();
+            max = values->max();
+        }
+        for (const QPointF& point : series->points()) {
+            places.push_back((point.x() - min) / (max - min));
+        }
+    }
+    return places;
+}
+
+struct SpreadCase {
+    const char* name;
+    std::vector<const char*> startedAt;
+    TrendRange range;
+};
+
+class DayOfGames : public StatisticsWindow, public testing::WithParamInterface<SpreadCase> {};
+
+// On a week's time axis the games of one morning would stand in the last two thousandths of
+// the plot.
+TEST_P(DayOfGames, PointsSpreadAcrossTheChartAndAreMarked) {
+    for (const char* startedAt : GetParam().startedAt) {
+        ASSERT_TRUE(store.Store(MakeGame(startedAt, 100, 2, 60.0f)));
+    }
+    const auto window = Open();
+    window->SetRange(GetParam().range);
+    const std::vector<double> places = AcrossThePlot(window->Chart());
+    ASSERT_EQ(places.size(), GetParam().startedAt.size());
+    for (const double place : places) {
+        EXPECT_GT(place, 0.02);
+        EXPECT_LT(place, 0.98);
+    }
+    EXPECT_GT(places.back() - places.front(), places.size() > 1 ? 0.5 : -1.0);
+    EXPECT_TRUE(window->Chart().KpmSeries().pointsVisible());
+    EXPECT_TRUE(window->Chart().AccuracySeries().pointsVisible());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Histories, DayOfGames,
+    testing::Values(
+        SpreadCase{"OneGameThisWeek", {"2026-12-22T09:00:00Z"}, TrendRange::Week},
+        SpreadCase{"FiveGamesOfAMorningThisMonth",
+                   {"2026-12-22T09:00:00Z", "2026-12-22T09:05:00Z", "2026-12-22T09:10:00Z",
+                    "2026-12-22T09:30:00Z", "2026-12-22T10:00:00Z"},
+                   TrendRange::Month},
+        SpreadCase{"GamesOfADayLongAgo",
+                   {"2026-03-01T09:00:00Z", "2026-03-01T18:00:00Z", "2026-03-02T20:00:00Z"},
+                   TrendRange::All}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(StatisticsWindow, ListsNameConfusionsAndSlowQuestions) {
     FinishedGame game = MakeGame("2026-12-21T12:00:00Z", 100, 3, 60.0f);
