@@ -58,12 +58,13 @@ QPushButton* MakeButton(QWidget* parent, const QString& text) {
 }  // namespace
 
 CQuestionAddDlg::CQuestionAddDlg(QWidget* parent, GamePaths paths,
-                                 std::filesystem::path readingDictionary)
+                                 std::filesystem::path readingDictionary,
+                                 std::string readingLibrary)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       m_paths(std::move(paths)),
-      m_reading(std::move(readingDictionary)) {
+      m_reading(std::move(readingDictionary), std::move(readingLibrary)) {
     setWindowTitle(QStringLiteral("タイピング用問題追加ダイアログ"));
     setFont(CreatePointFont(90, QStringLiteral("ＭＳ Ｐゴシック")));
     CreateControls();
@@ -296,7 +297,7 @@ void CQuestionAddDlg::OnReadingButton() {
     const std::optional<GeneratedAnswer> answer =
         m_reading.GenerateUtf8(question.toUtf8().toStdString());
     if (!answer) {
-        AfxMessageBox(MissingDictionaryText(), MB_ICONWARNING);
+        AfxMessageBox(MissingReadingText(m_reading.Open()), MB_ICONWARNING);
         return;
     }
     // Selected, so that typing over it replaces it and Tab keeps it.

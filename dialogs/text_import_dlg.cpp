@@ -42,7 +42,8 @@ QString ReadTextFile(const std::filesystem::path& path, bool& failed) {
 }  // namespace
 
 CTextImportDlg::CTextImportDlg(QWidget* parent, GamePaths paths,
-                               std::filesystem::path readingDictionary)
+                               std::filesystem::path readingDictionary,
+                               const std::string& readingLibrary)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_paths(std::move(paths)),
@@ -51,8 +52,9 @@ CTextImportDlg::CTextImportDlg(QWidget* parent, GamePaths paths,
     setFont(CreatePointFont(90, QStringLiteral("ＭＳ Ｐゴシック")));
     CreateControls();
     resize(640, 520);
-    if (CReadingGenerator(m_dictionary).Open() != TaggerState::Ready) {
-        ShowMissingDictionary();
+    if (const TaggerState state = CReadingGenerator(m_dictionary, readingLibrary).Open();
+        state != TaggerState::Ready) {
+        ShowMissingReading(state);
         return;
     }
     m_worker = std::make_unique<CTextReadingWorker>(
@@ -124,8 +126,8 @@ void CTextImportDlg::CreateControls() {
     connect(m_btnClose, &QPushButton::clicked, this, [this] { done(IDOK); });
 }
 
-void CTextImportDlg::ShowMissingDictionary() {
-    m_staticStatus->setText(MissingDictionaryText());
+void CTextImportDlg::ShowMissingReading(TaggerState state) {
+    m_staticStatus->setText(MissingReadingText(state));
     for (QWidget* content : std::initializer_list<QWidget*>{
              m_editText, m_btnOpen, m_btnRead, m_progress, m_btnCancel, m_tablePairs, m_btnAdd}) {
         content->hide();

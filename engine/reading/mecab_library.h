@@ -1,8 +1,10 @@
-// MeCab's C functions, looked up in libmecab.so.2 when a reading is first wanted rather than
+// MeCab's C functions, looked up in the library when a reading is first wanted rather than
 // linked, so that the program starts, and plays, on a system without the library.
 #pragma once
 
 #include <mecab.h>
+
+#include <string>
 
 struct MecabLibrary {
     decltype(&mecab_model_new) model_new;
@@ -16,6 +18,6 @@ struct MecabLibrary {
     decltype(&mecab_lattice_get_bos_node) lattice_get_bos_node;
 };
 
-// The library's functions, or nullptr when it or one of them is missing. The library is opened
-// once, by the first caller, and stays loaded.
-const MecabLibrary* LoadMecabLibrary();
+// The functions of the library file, or nullptr when it or one of them is missing. Each file is
+// opened once, by its first caller, and stays loaded.
+const MecabLibrary* LoadMecabLibrary(const std::string& file);

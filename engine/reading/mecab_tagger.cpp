@@ -27,8 +27,8 @@ std::array<std::string_view, kReadingField + 1> SplitFeature(std::string_view fe
 
 }  // namespace
 
-CMecabTagger::CMecabTagger(std::filesystem::path dictionary)
-    : m_dictionary(std::move(dictionary)) {}
+CMecabTagger::CMecabTagger(std::filesystem::path dictionary, std::string library)
+    : m_dictionary(std::move(dictionary)), m_libraryFile(std::move(library)) {}
 
 CMecabTagger::~CMecabTagger() {
     if (m_library == nullptr) {
@@ -49,7 +49,7 @@ TaggerState CMecabTagger::Open() {
     if (m_state != TaggerState::Unopened) {
         return m_state;
     }
-    m_library = LoadMecabLibrary();
+    m_library = LoadMecabLibrary(m_libraryFile);
     if (m_library == nullptr) {
         m_state = TaggerState::NoLibrary;
         return m_state;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct mecab_t;
 struct mecab_lattice_t;
 struct MecabLibrary;
 
+// Debian's libmecab2.
+inline constexpr const char* kMecabLibrary = "libmecab.so.2";
+
 // Debian's IPA dictionary in UTF-8. The system's default dictionary is never used: another one
 // installed becomes the default silently, and its entries have other fields.
 inline constexpr const char* kIpadicFolder = "/var/lib/mecab/dic/ipadic-utf8";
@@ -22,7 +26,8 @@ enum class TaggerState { Unopened, Ready, NoLibrary, NoDictionary };
 
 class CMecabTagger {
   public:
-    explicit CMecabTagger(std::filesystem::path dictionary = kIpadicFolder);
+    explicit CMecabTagger(std::filesystem::path dictionary = kIpadicFolder,
+                          std::string library = kMecabLibrary);
     ~CMecabTagger();
     // The MeCab handles belong to this tagger alone.
     CMecabTagger(const CMecabTagger&) = delete;
@@ -36,6 +41,7 @@ class CMecabTagger {
 
   private:
     std::filesystem::path m_dictionary;
+    std::string m_libraryFile;
     TaggerState m_state = TaggerState::Unopened;
     const MecabLibrary* m_library = nullptr;
     mecab_model_t* m_model = nullptr;

@@ -5,8 +5,8 @@
 #include "engine/reading/reading_corrections.h"
 #include "engine/reading/utf8_text.h"
 
-CReadingGenerator::CReadingGenerator(std::filesystem::path dictionary)
-    : m_tagger(std::move(dictionary)) {}
+CReadingGenerator::CReadingGenerator(std::filesystem::path dictionary, std::string library)
+    : m_tagger(std::move(dictionary), std::move(library)) {}
 
 TaggerState CReadingGenerator::Open() {
     return m_tagger.Open();

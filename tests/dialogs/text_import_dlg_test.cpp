@@ -37,8 +37,9 @@ void PrintTo(const TableRow& row, std::ostream* out) {
 
 class TextWindow : public EditorFixture {
   protected:
-    void OpenText(const std::filesystem::path& dictionary = kIpadicFolder) {
-        m_text = std::make_unique<CTextImportDlg>(nullptr, Paths(), dictionary);
+    void OpenText(const std::filesystem::path& dictionary = kIpadicFolder,
+                  const std::string& library = kMecabLibrary) {
+        m_text = std::make_unique<CTextImportDlg>(nullptr, Paths(), dictionary, library);
         m_text->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_text.get()));
     }
@@ -183,6 +184,12 @@ TEST_F(TextWindow, MissingDictionarySaysSoInPlaceOfTheContent) {
     EXPECT_FALSE(m_text->findChild<QPlainTextEdit*>("IDC_TEXT_EDIT")->isVisible());
     EXPECT_FALSE(m_text->findChild<QTableView*>("IDC_PAIR_TABLE")->isVisible());
     EXPECT_TRUE(TextButton("IDC_CLOSE_BUTTON").isVisible());
+}
+
+TEST_F(TextWindow, MissingLibraryNamesTheLibraryNotTheDictionary) {
+    OpenText(kIpadicFolder, "libmecab-missing.so.2");
+    EXPECT_EQ(Status(), QStringLiteral("読みのライブラリ MeCab (libmecab2) が見つかりません。"));
+    EXPECT_FALSE(m_text->findChild<QTableView*>("IDC_PAIR_TABLE")->isVisible());
 }
 
 }  // namespace
