@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/japanese_script.h"
+
 namespace {
 
 // A question character stands for one of these: its kana, a run of kanji, nothing, or
@@ -36,23 +38,12 @@ bool IsPunctuation(char32_t c) {
     return ascii || general || cjk || fullWidth;
 }
 
-bool IsKanji(char32_t c) {
-    // 々 〆 〇, the iteration marks and ヵ ヶ (三ヶ月) are read as kanji are, by the word.
-    const bool marks = (c >= U'々' && c <= U'〇') || c == U'ゝ' || c == U'ゞ' || c == U'ヽ' ||
-                       c == U'ヾ' || c == U'ヵ' || c == U'ヶ';
-    return marks || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF);
-}
-
 Kind KindOf(char32_t c, char32_t& kana) {
-    if (IsKanji(c)) {
+    if (IsKanjiCharacter(c)) {
         return Kind::Kanji;
     }
-    if (c >= U'ァ' && c <= U'ヴ') {
-        c -= kKatakanaOffset;
-    }
-    if ((c >= U'ぁ' && c <= U'ゔ') || c == U'ー') {
-        kana = c;
+    if (IsKanaCharacter(c)) {
+        kana = c >= U'ァ' && c <= U'ヶ' ? c - kKatakanaOffset : c;
         return Kind::Kana;
     }
     return IsPunctuation(c) ? Kind::Skipped : Kind::Other;
