@@ -240,8 +240,9 @@ void CQuestionAddDlg::OnAdd() {
     const std::optional<std::string> questionBytes = EncodeText(question, m_encoding);
     const std::optional<std::string> answerBytes = EncodeText(answer, m_encoding);
     if (!questionBytes || !answerBytes) {
-        AfxMessageBox(QStringLiteral("シフトJISで表せない文字が含まれています。追加できません。"),
-                      MB_ICONWARNING);
+        const QString refusal = questionBytes ? Cp932RefusalText(QStringLiteral("答え"), answer)
+                                              : Cp932RefusalText(QStringLiteral("問題"), question);
+        AfxMessageBox(refusal + QStringLiteral("追加できません。"), MB_ICONWARNING);
         return;
     }
     if (!ConfirmPair(*questionBytes, *answerBytes, *m_listQuestion, *m_listAnswer)) {

@@ -82,7 +82,8 @@ void CQuestionCheckDlg::Fill(const GamePaths& paths, CReadingGenerator& generato
         return;
     }
     FillReadings(load, generator);
-    std::vector<QuestionProblem> problems = CheckQuestionLines(load.lines);
+    std::vector<QuestionProblem> problems =
+        CheckQuestionLines(load.lines, GameJudging(ReadJudgingOptions(paths.settings)).mode);
     const QString file = QStringLiteral("%1行、文字コード %2。")
                              .arg(QString::number(load.lines.size()), EncodingName(load.encoding));
     m_staticSummary->setText(

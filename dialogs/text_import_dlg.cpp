@@ -14,6 +14,7 @@
 
 #include "dialogs/imported_pair_model.h"
 #include "dialogs/missing_dictionary_text.h"
+#include "dialogs/pair_checks.h"
 #include "dialogs/text_reading_worker.h"
 #include "engine/question_file.h"
 #include "engine/reading/reading_generator.h"
@@ -90,7 +91,7 @@ void CTextImportDlg::CreateControls() {
     // every row.
     m_tablePairs->horizontalHeader()->resizeSection(
         ImportedPairModel::NoteColumn,
-        m_tablePairs->fontMetrics().horizontalAdvance(QStringLiteral("辞書にない語があります")) +
+        m_tablePairs->fontMetrics().horizontalAdvance(KanaRefusedNote()) +
             m_tablePairs->fontMetrics().averageCharWidth() * 3);
     // Rows of one line each: sizing them from their contents would measure every row.
     m_tablePairs->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -228,6 +229,7 @@ void CTextImportDlg::OnAddButton() {
     }
     std::vector<int> added;
     int refused = 0;
+    QString firstCp932Refusal;
     for (int row = 0; row < m_pairs->rowCount(); ++row) {
         if (!m_pairs->IsTicked(row)) {
             continue;
@@ -236,6 +238,12 @@ void CTextImportDlg::OnAddButton() {
         const std::optional<std::string> question = EncodeText(pair.question, encoding);
         const std::optional<std::string> answer = EncodeText(pair.answer, encoding);
         if (pair.question.isEmpty() || !IsTypeableAnswer(pair.answer) || !question || !answer) {
+            // Named by the row it keeps once the added rows are gone.
+            if (!question && firstCp932Refusal.isEmpty()) {
+                const int shownRow = row - static_cast<int>(added.size()) + 1;
+                firstCp932Refusal =
+                    Cp932RefusalText(QStringLiteral("%1行目の問題").arg(shownRow), pair.question);
+            }
             ++refused;
             continue;
         }
@@ -257,7 +265,8 @@ void CTextImportDlg::OnAddButton() {
         status += QStringLiteral(
                       "%1問は空の問題か入力できない答え、シフトJISで表せない文字の"
                       "ため追加していません。")
-                      .arg(refused);
+                      .arg(refused) +
+                  firstCp932Refusal;
     }
     m_staticStatus->setText(status);
 }

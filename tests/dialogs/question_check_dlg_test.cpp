@@ -148,4 +148,16 @@ TEST_F(CheckWindow, MissingLibraryNamesTheLibraryNotTheDictionary) {
     EXPECT_FALSE(m_check->findChild<QListView*>("IDC_READING_LIST")->isVisible());
 }
 
+// Listed only while kana input is on: a file of romaji drills would list every pair otherwise.
+TEST_F(CheckWindow, PairsAKanaGameCannotAskAreListedForKanaInput) {
+    WriteQuestions("まぁ\r\nmaxa\r\n東京\r\nTokyo\r\n十時\r\n10ji\r\n");
+    OpenCheck();
+    EXPECT_TRUE(Rows().empty());
+    m_check.reset();
+    WriteSettings("[OPTION]\r\nKANA=1\r\n");
+    OpenCheck();
+    EXPECT_THAT(Rows(), ElementsAre("4行目: 答えをかなで読めません（かな入力では出題されません）",
+                                    "6行目: 答えをかなで読めません（かな入力では出題されません）"));
+}
+
 }  // namespace
