@@ -50,8 +50,8 @@ Kind KindOf(char32_t c, char32_t& kana) {
 }
 
 // The characters of code page 932 that matter here, as Unicode: the kana and the marks by
-// their code, every kanji as one of them, anything else as U+FFFD. The table of the front end
-// would do as well, but a kana game must start without loading it.
+// their code, every kanji as one of them, anything else as U+FFFD. The whole table lives in the
+// front end's codec, which the engine cannot link; these few rows follow from the code's order.
 std::u32string Cp932Characters(std::string_view bytes) {
     static constexpr std::array<std::pair<unsigned, char32_t>, 17> kMarks = {{
         {0x8140, U'　'},
