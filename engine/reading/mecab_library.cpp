@@ -36,9 +36,8 @@ std::optional<MecabLibrary> OpenMecabLibrary(const std::string& file) {
 
 }  // namespace
 
-const MecabLibrary* LoadMecabLibrary(const std::string& file) {
-    // The window's thread and a reading thread may ask at once. A map's entries stay where they
-    // are, so the functions handed out stay valid.
+std::optional<MecabLibrary> LoadMecabLibrary(const std::string& file) {
+    // The window's thread and a reading thread may ask at once.
     static std::mutex mutex;
     static std::map<std::string, std::optional<MecabLibrary>> libraries;
     const std::lock_guard lock(mutex);
@@ -46,5 +45,5 @@ const MecabLibrary* LoadMecabLibrary(const std::string& file) {
     if (found == libraries.end()) {
         found = libraries.emplace(file, OpenMecabLibrary(file)).first;
     }
-    return found->second ? &*found->second : nullptr;
+    return found->second;
 }

@@ -4,6 +4,7 @@
 
 #include <mecab.h>
 
+#include <optional>
 #include <string>
 
 struct MecabLibrary {
@@ -18,6 +19,6 @@ struct MecabLibrary {
     decltype(&mecab_lattice_get_bos_node) lattice_get_bos_node;
 };
 
-// The functions of the library file, or nullptr when it or one of them is missing. Each file is
+// The functions of the library file, or nothing when it or one of them is missing. Each file is
 // opened once, by its first caller, and stays loaded.
-const MecabLibrary* LoadMecabLibrary(const std::string& file);
+std::optional<MecabLibrary> LoadMecabLibrary(const std::string& file);

@@ -49,7 +49,9 @@ TaggerState CMecabTagger::Open() {
     if (m_state != TaggerState::Unopened) {
         return m_state;
     }
-    m_library = LoadMecabLibrary(m_libraryFile);
+    if (const std::optional<MecabLibrary> library = LoadMecabLibrary(m_libraryFile)) {
+        m_library = std::make_unique<const MecabLibrary>(*library);
+    }
     if (m_library == nullptr) {
         m_state = TaggerState::NoLibrary;
         return m_state;

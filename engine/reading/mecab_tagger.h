@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,7 +44,8 @@ class CMecabTagger {
     std::filesystem::path m_dictionary;
     std::string m_libraryFile;
     TaggerState m_state = TaggerState::Unopened;
-    const MecabLibrary* m_library = nullptr;
+    // A copy of the functions, which stays valid past the end of the record of what was opened.
+    std::unique_ptr<const MecabLibrary> m_library;
     mecab_model_t* m_model = nullptr;
     mecab_t* m_tagger = nullptr;
     mecab_lattice_t* m_lattice = nullptr;
