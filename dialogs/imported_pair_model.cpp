@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/kana/kana_line.h"
 #include "engine/typeable_text.h"
 
 namespace {
+
+// Whether the pair is fit to add as it is; one that only a kana game cannot ask is.
+bool IsSure(const ImportedPair& pair) {
+    return IsTypeableAnswer(pair.answer) && !pair.unknownWords && !pair.ambiguousReading;
+}
 
 QString Note(const ImportedPair& pair) {
     if (!IsTypeableAnswer(pair.answer)) {
@@ -13,10 +19,17 @@ QString Note(const ImportedPair& pair) {
     if (pair.unknownWords) {
         return QStringLiteral("辞書にない語があります");
     }
-    return pair.ambiguousReading ? QStringLiteral("読みが複数あります") : QString();
+    if (pair.ambiguousReading) {
+        return QStringLiteral("読みが複数あります");
+    }
+    return ReadKanaLine(pair.answer.toStdString()) ? QString() : KanaRefusedNote();
 }
 
 }  // namespace
+
+QString KanaRefusedNote() {
+    return QStringLiteral("かな入力では出題されません");
+}
 
 bool IsTypeableAnswer(const QString& answer) {
     const QList<uint> characters = answer.toUcs4();
@@ -32,7 +45,7 @@ void ImportedPairModel::SetPairs(std::vector<ImportedPair> pairs) {
     m_rows.clear();
     m_rows.reserve(pairs.size());
     for (ImportedPair& pair : pairs) {
-        const bool ticked = Note(pair).isEmpty();
+        const bool ticked = IsSure(pair);
         m_rows.push_back({std::move(pair), ticked});
     }
     endResetModel();

@@ -16,7 +16,7 @@ class ImportedPairModel : public QAbstractTableModel {
     explicit ImportedPairModel(QObject* parent = nullptr);
 
     // Replaces the rows; a pair is ticked unless its answer cannot be typed or it holds a word
-    // the dictionary does not know.
+    // the dictionary does not know. One whose answer has no kana line is noted, and ticked.
     void SetPairs(std::vector<ImportedPair> pairs);
     const ImportedPair& Pair(int row) const;
     bool IsTicked(int row) const;
@@ -40,3 +40,6 @@ class ImportedPairModel : public QAbstractTableModel {
 
 // Whether every character of the answer has a key, and there is one at least.
 bool IsTypeableAnswer(const QString& answer);
+
+// The longest note, which the note column is made wide enough for.
+QString KanaRefusedNote();

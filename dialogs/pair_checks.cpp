@@ -5,6 +5,7 @@
 #include "dialogs/character_name.h"
 #include "dialogs/line_list_box.h"
 #include "engine/typeable_text.h"
+#include "platform/cp932_codec.h"
 #include "platform/message_box.h"
 
 namespace {
@@ -38,6 +39,17 @@ bool IsAnswerTypeable(const QString& answer) {
         }
     }
     return true;
+}
+
+QString Cp932RefusalText(const QString& where, const QString& text) {
+    const QList<uint> characters = text.toUcs4();
+    const auto found = std::find_if(characters.begin(), characters.end(), [](uint c) {
+        const auto character = static_cast<char32_t>(c);
+        return !UnicodeToCp932(QString::fromUcs4(&character, 1));
+    });
+    const char32_t character = found == characters.end() ? U'\uFFFD' : *found;
+    return QStringLiteral("%1の文字%2はシフトJISで表せません。")
+        .arg(where, QuotedCharacter(character));
 }
 
 bool ConfirmPair(const std::string& question, const std::string& answer,

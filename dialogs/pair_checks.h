@@ -11,6 +11,10 @@ class CLineListBox;
 // completed. The warning names the first such character.
 bool IsAnswerTypeable(const QString& answer);
 
+// Why text cannot go into a code page 932 file, naming where it is (問題, 3行目の問題) and its
+// first character without a code page 932 form, so that the user can find it.
+QString Cp932RefusalText(const QString& where, const QString& text);
+
 // Asks about a pair that the lists already hold (same question and same answer bytes) and about
 // an answer with a space at either end, which the player cannot see but must type. Returns true
 // when nothing needed asking or every question was answered Yes.

@@ -58,6 +58,9 @@ QString ProblemListModel::RowText(const QuestionProblem& problem) const {
                        "%1行目から: %2行はゲームで出題されません"
                        "（ゲームが読むのは最初の1000行だけです）")
                 .arg(line, QString::number(problem.other));
+        case ProblemKind::NoKanaLine:
+            return QStringLiteral("%1行目: 答えをかなで読めません（かな入力では出題されません）")
+                .arg(line);
     }
     return {};
 }

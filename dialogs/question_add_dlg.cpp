@@ -58,12 +58,13 @@ QPushButton* MakeButton(QWidget* parent, const QString& text) {
 }  // namespace
 
 CQuestionAddDlg::CQuestionAddDlg(QWidget* parent, GamePaths paths,
-                                 std::filesystem::path readingDictionary)
+                                 std::filesystem::path readingDictionary,
+                                 std::string readingLibrary)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       m_paths(std::move(paths)),
-      m_reading(std::move(readingDictionary)) {
+      m_reading(std::move(readingDictionary), std::move(readingLibrary)) {
     setWindowTitle(QStringLiteral("タイピング用問題追加ダイアログ"));
     setFont(CreatePointFont(90, QStringLiteral("ＭＳ Ｐゴシック")));
     CreateControls();
@@ -239,8 +240,9 @@ void CQuestionAddDlg::OnAdd() {
     const std::optional<std::string> questionBytes = EncodeText(question, m_encoding);
     const std::optional<std::string> answerBytes = EncodeText(answer, m_encoding);
     if (!questionBytes || !answerBytes) {
-        AfxMessageBox(QStringLiteral("シフトJISで表せない文字が含まれています。追加できません。"),
-                      MB_ICONWARNING);
+        const QString refusal = questionBytes ? Cp932RefusalText(QStringLiteral("答え"), answer)
+                                              : Cp932RefusalText(QStringLiteral("問題"), question);
+        AfxMessageBox(refusal + QStringLiteral("追加できません。"), MB_ICONWARNING);
         return;
     }
     if (!ConfirmPair(*questionBytes, *answerBytes, *m_listQuestion, *m_listAnswer)) {
@@ -296,7 +298,7 @@ void CQuestionAddDlg::OnReadingButton() {
     const std::optional<GeneratedAnswer> answer =
         m_reading.GenerateUtf8(question.toUtf8().toStdString());
     if (!answer) {
-        AfxMessageBox(MissingDictionaryText(), MB_ICONWARNING);
+        AfxMessageBox(MissingReadingText(m_reading.Open()), MB_ICONWARNING);
         return;
     }
     // Selected, so that typing over it replaces it and Tab keeps it.

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <optional>
+#include <string>
 
 #include "engine/question_file.h"
 #include "engine/reading/reading_generator.h"
@@ -19,9 +20,10 @@ class CQuestionAddDlg : public QDialog {
     Q_OBJECT
 
   public:
-    // MeCab's dictionary is opened at the first press of the reading button.
+    // MeCab and its dictionary are opened at the first press of the reading button.
     explicit CQuestionAddDlg(QWidget* parent = nullptr, GamePaths paths = {},
-                             std::filesystem::path readingDictionary = kIpadicFolder);
+                             std::filesystem::path readingDictionary = kIpadicFolder,
+                             std::string readingLibrary = kMecabLibrary);
 
     // Runs the dialog modally until it ends; returns IDOK or IDCANCEL.
     int DoModal();

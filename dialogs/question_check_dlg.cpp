@@ -12,6 +12,7 @@
 #include "engine/question_check.h"
 #include "engine/question_file.h"
 #include "engine/reading/reading_check.h"
+#include "engine/reading/reading_generator.h"
 #include "platform/dialog_units.h"
 #include "platform/point_font.h"
 
@@ -28,7 +29,8 @@ QString EncodingName(TextEncoding encoding) {
 }  // namespace
 
 CQuestionCheckDlg::CQuestionCheckDlg(QWidget* parent, const GamePaths& paths,
-                                     const std::filesystem::path& readingDictionary)
+                                     const std::filesystem::path& readingDictionary,
+                                     const std::string& readingLibrary)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
     setWindowTitle(QStringLiteral("問題ファイルの検査"));
@@ -36,7 +38,8 @@ CQuestionCheckDlg::CQuestionCheckDlg(QWidget* parent, const GamePaths& paths,
     CreateControls();
     const DialogBaseUnits units = GetDialogBaseUnits(font());
     resize(MapDialogRect(QRect(QPoint(0, 0), kDialogSize), units).size());
-    Fill(paths, readingDictionary);
+    CReadingGenerator generator(readingDictionary, readingLibrary);
+    Fill(paths, generator);
 }
 
 void CQuestionCheckDlg::CreateControls() {
@@ -70,8 +73,7 @@ void CQuestionCheckDlg::CreateControls() {
     connect(m_btnClose, &QPushButton::clicked, this, [this] { done(IDOK); });
 }
 
-void CQuestionCheckDlg::Fill(const GamePaths& paths,
-                             const std::filesystem::path& readingDictionary) {
+void CQuestionCheckDlg::Fill(const GamePaths& paths, CReadingGenerator& generator) {
     QuestionLoad load = LoadQuestionLines(paths.questions, kUnlimitedLines);
     if (load.status != LoadStatus::Ok) {
         m_staticSummary->setText(load.missing
@@ -79,8 +81,9 @@ void CQuestionCheckDlg::Fill(const GamePaths& paths,
                                      : QStringLiteral("問題ファイルを読み込めませんでした。"));
         return;
     }
-    FillReadings(load, readingDictionary);
-    std::vector<QuestionProblem> problems = CheckQuestionLines(load.lines);
+    FillReadings(load, generator);
+    std::vector<QuestionProblem> problems =
+        CheckQuestionLines(load.lines, GameJudging(ReadJudgingOptions(paths.settings)).mode);
     const QString file = QStringLiteral("%1行、文字コード %2。")
                              .arg(QString::number(load.lines.size()), EncodingName(load.encoding));
     m_staticSummary->setText(
@@ -91,13 +94,11 @@ void CQuestionCheckDlg::Fill(const GamePaths& paths,
                                                   std::move(problems), m_listProblems));
 }
 
-void CQuestionCheckDlg::FillReadings(const QuestionLoad& load,
-                                     const std::filesystem::path& readingDictionary) {
-    CReadingGenerator generator(readingDictionary);
+void CQuestionCheckDlg::FillReadings(const QuestionLoad& load, CReadingGenerator& generator) {
     const std::optional<std::vector<ReadingMismatch>> mismatches =
         CheckReadings(generator, load.lines, load.encoding);
     if (!mismatches) {
-        m_staticReadings->setText(MissingDictionaryText());
+        m_staticReadings->setText(MissingReadingText(generator.Open()));
         m_listReadings->hide();
         return;
     }

@@ -4,11 +4,13 @@
 
 #include <QDialog>
 #include <filesystem>
+#include <string>
 
 #include "engine/question_file.h"
 #include "engine/reading/mecab_tagger.h"
 #include "engine/typing_game.h"
 
+class CReadingGenerator;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -20,15 +22,16 @@ class CQuestionCheckDlg : public QDialog {
     // Reads and checks the question file at once, so the window opens with its lists filled;
     // the readings come from MeCab with the dictionary named.
     explicit CQuestionCheckDlg(QWidget* parent = nullptr, const GamePaths& paths = {},
-                               const std::filesystem::path& readingDictionary = kIpadicFolder);
+                               const std::filesystem::path& readingDictionary = kIpadicFolder,
+                               const std::string& readingLibrary = kMecabLibrary);
 
     // Runs the dialog modally until it ends; returns IDOK.
     int DoModal();
 
   private:
     void CreateControls();
-    void Fill(const GamePaths& paths, const std::filesystem::path& readingDictionary);
-    void FillReadings(const QuestionLoad& load, const std::filesystem::path& readingDictionary);
+    void Fill(const GamePaths& paths, CReadingGenerator& generator);
+    void FillReadings(const QuestionLoad& load, CReadingGenerator& generator);
 
     // The controls, owned by the dialog as their parent.
     QLabel* m_staticSummary = nullptr;

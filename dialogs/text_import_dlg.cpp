@@ -14,6 +14,7 @@
 
 #include "dialogs/imported_pair_model.h"
 #include "dialogs/missing_dictionary_text.h"
+#include "dialogs/pair_checks.h"
 #include "dialogs/text_reading_worker.h"
 #include "engine/question_file.h"
 #include "engine/reading/reading_generator.h"
@@ -42,7 +43,8 @@ QString ReadTextFile(const std::filesystem::path& path, bool& failed) {
 }  // namespace
 
 CTextImportDlg::CTextImportDlg(QWidget* parent, GamePaths paths,
-                               std::filesystem::path readingDictionary)
+                               std::filesystem::path readingDictionary,
+                               const std::string& readingLibrary)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_paths(std::move(paths)),
@@ -51,8 +53,9 @@ CTextImportDlg::CTextImportDlg(QWidget* parent, GamePaths paths,
     setFont(CreatePointFont(90, QStringLiteral("ＭＳ Ｐゴシック")));
     CreateControls();
     resize(640, 520);
-    if (CReadingGenerator(m_dictionary).Open() != TaggerState::Ready) {
-        ShowMissingDictionary();
+    if (const TaggerState state = CReadingGenerator(m_dictionary, readingLibrary).Open();
+        state != TaggerState::Ready) {
+        ShowMissingReading(state);
         return;
     }
     m_worker = std::make_unique<CTextReadingWorker>(
@@ -88,7 +91,7 @@ void CTextImportDlg::CreateControls() {
     // every row.
     m_tablePairs->horizontalHeader()->resizeSection(
         ImportedPairModel::NoteColumn,
-        m_tablePairs->fontMetrics().horizontalAdvance(QStringLiteral("辞書にない語があります")) +
+        m_tablePairs->fontMetrics().horizontalAdvance(KanaRefusedNote()) +
             m_tablePairs->fontMetrics().averageCharWidth() * 3);
     // Rows of one line each: sizing them from their contents would measure every row.
     m_tablePairs->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -124,8 +127,8 @@ void CTextImportDlg::CreateControls() {
     connect(m_btnClose, &QPushButton::clicked, this, [this] { done(IDOK); });
 }
 
-void CTextImportDlg::ShowMissingDictionary() {
-    m_staticStatus->setText(MissingDictionaryText());
+void CTextImportDlg::ShowMissingReading(TaggerState state) {
+    m_staticStatus->setText(MissingReadingText(state));
     for (QWidget* content : std::initializer_list<QWidget*>{
              m_editText, m_btnOpen, m_btnRead, m_progress, m_btnCancel, m_tablePairs, m_btnAdd}) {
         content->hide();
@@ -226,6 +229,7 @@ void CTextImportDlg::OnAddButton() {
     }
     std::vector<int> added;
     int refused = 0;
+    QString firstCp932Refusal;
     for (int row = 0; row < m_pairs->rowCount(); ++row) {
         if (!m_pairs->IsTicked(row)) {
             continue;
@@ -234,6 +238,12 @@ void CTextImportDlg::OnAddButton() {
         const std::optional<std::string> question = EncodeText(pair.question, encoding);
         const std::optional<std::string> answer = EncodeText(pair.answer, encoding);
         if (pair.question.isEmpty() || !IsTypeableAnswer(pair.answer) || !question || !answer) {
+            // Named by the row it keeps once the added rows are gone.
+            if (!question && firstCp932Refusal.isEmpty()) {
+                const int shownRow = row - static_cast<int>(added.size()) + 1;
+                firstCp932Refusal =
+                    Cp932RefusalText(QStringLiteral("%1行目の問題").arg(shownRow), pair.question);
+            }
             ++refused;
             continue;
         }
@@ -255,7 +265,8 @@ void CTextImportDlg::OnAddButton() {
         status += QStringLiteral(
                       "%1問は空の問題か入力できない答え、シフトJISで表せない文字の"
                       "ため追加していません。")
-                      .arg(refused);
+                      .arg(refused) +
+                  firstCp932Refusal;
     }
     m_staticStatus->setText(status);
 }

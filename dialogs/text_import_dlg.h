@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/reading/mecab_tagger.h"
 #include "engine/typing_game.h"
@@ -22,9 +23,11 @@ class CTextImportDlg : public QDialog {
     Q_OBJECT
 
   public:
-    // MeCab's dictionary is opened when the window opens, to say at once when it is missing.
+    // MeCab and its dictionary are opened when the window opens, to say at once when one is
+    // missing.
     explicit CTextImportDlg(QWidget* parent = nullptr, GamePaths paths = {},
-                            std::filesystem::path readingDictionary = kIpadicFolder);
+                            std::filesystem::path readingDictionary = kIpadicFolder,
+                            const std::string& readingLibrary = kMecabLibrary);
     ~CTextImportDlg() override;
 
     // Runs the dialog modally until it ends; returns IDOK.
@@ -41,7 +44,7 @@ class CTextImportDlg : public QDialog {
 
   private:
     void CreateControls();
-    void ShowMissingDictionary();
+    void ShowMissingReading(TaggerState state);
     void StartReading(std::function<QString()> source);
     void ShowBusy(bool busy);
 

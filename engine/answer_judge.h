@@ -12,6 +12,11 @@ class IAnswerJudge {
     // A new answer line, with nothing of it typed yet. The line is the game's own and outlives
     // the question, so a judge may read it in place.
     virtual void Begin(std::string_view answer) = 0;
+    // A new pair, for a judge that types the question's own text where the answer spells it
+    // otherwise; the others judge the answer alone.
+    virtual void BeginPair([[maybe_unused]] std::string_view question, std::string_view answer) {
+        Begin(answer);
+    }
     // Judges one more character after those typed: true for a hit, which is kept as typed;
     // a miss changes nothing. The kana judge is handed keystrokes (engine/kana/kana_keys.h)
     // in place of characters, and its Due() names one.

@@ -1,9 +1,11 @@
 #include "engine/question_check.h"
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/kana/kana_line.h"
 #include "engine/question_file.h"
 #include "engine/typeable_text.h"
 
@@ -24,9 +26,11 @@ struct PairKeyHash {
 
 }  // namespace
 
-std::vector<QuestionProblem> CheckQuestionLines(const std::vector<std::string>& lines) {
+std::vector<QuestionProblem> CheckQuestionLines(const std::vector<std::string>& lines,
+                                                JudgingMode mode) {
     std::vector<QuestionProblem> problems;
     const std::size_t pairs = lines.size() / 2;
+    const std::size_t asked = std::min(lines.size(), kGameLineCapacity) / 2;
     // The first question line of each distinct pair; views into lines, which outlive the map.
     std::unordered_map<PairKey, std::size_t, PairKeyHash> firstCopy;
     firstCopy.reserve(pairs);
@@ -43,6 +47,9 @@ std::vector<QuestionProblem> CheckQuestionLines(const std::vector<std::string>& 
         const std::size_t untypeable = FindUntypeableByte(answer);
         if (untypeable != std::string_view::npos) {
             problems.push_back({ProblemKind::UntypeableAnswer, questionLine + 1, 0, untypeable});
+        } else if (mode == JudgingMode::Kana && pair < asked && !answer.empty() &&
+                   !ReadKanaLine(answer)) {
+            problems.push_back({ProblemKind::NoKanaLine, questionLine + 1});
         }
         const auto [found, inserted] = firstCopy.try_emplace({question, answer}, questionLine);
         if (!inserted) {

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/judging_options.h"
+
 enum class ProblemKind {
     EmptyQuestion,     // line: the question line
     EmptyAnswer,       // line: the answer line
@@ -13,6 +15,7 @@ enum class ProblemKind {
     DuplicatePair,     // line: the question line; other: the question line of its first copy
     UnpairedLastLine,  // line: the last line, which has no answer line
     BeyondGameLines,   // line: the first line a game never reads; other: how many such lines
+    NoKanaLine,        // line: the answer line, which has no kana line for a kana game
 };
 
 struct QuestionProblem {
@@ -24,5 +27,8 @@ struct QuestionProblem {
 };
 
 // In line order, with the lines past a game's reach given once, at the end. Every pair is
-// checked, those past that reach too, since the lines may be moved up later.
-std::vector<QuestionProblem> CheckQuestionLines(const std::vector<std::string>& lines);
+// checked, those past that reach too, since the lines may be moved up later. For games of kana
+// input the pairs a game would ask are read as kana too: a file of romaji drills would list
+// every pair otherwise.
+std::vector<QuestionProblem> CheckQuestionLines(const std::vector<std::string>& lines,
+                                                JudgingMode mode = JudgingMode::Strict);

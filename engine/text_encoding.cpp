@@ -85,6 +85,26 @@ bool IsValidUtf8(std::string_view bytes) {
     return ScanUtf8(bytes).valid;
 }
 
+std::u32string DecodeUtf8(std::string_view bytes) {
+    std::u32string text;
+    text.reserve(bytes.size());
+    while (!bytes.empty()) {
+        const std::size_t length = SequenceLength(bytes);
+        if (length == 0) {
+            bytes.remove_prefix(1);
+            continue;
+        }
+        const auto lead = static_cast<unsigned char>(bytes[0]);
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (std::size_t i = 1; i < length; ++i) {
+            c = (c << 6) | (static_cast<unsigned char>(bytes[i]) & 0x3F);
+        }
+        text.push_back(c);
+        bytes.remove_prefix(length);
+    }
+    return text;
+}
+
 TextEncoding TakeEncoding(std::vector<std::string>& lines) {
     if (!lines.empty() && lines.front().starts_with(kUtf8ByteOrderMark)) {
         lines.front().erase(0, kUtf8ByteOrderMark.size());

@@ -26,6 +26,9 @@ bool IsValidUtf8(std::string_view bytes);
 
 void AppendUtf8(std::string& text, char32_t c);
 
+// Code points of well-formed sequences; a byte that starts none is skipped.
+std::u32string DecodeUtf8(std::string_view bytes);
+
 // Decides the encoding of a file's lines as read and takes a leading byte-order mark off the
 // first line. A mark means UTF-8; otherwise every line read must be valid UTF-8 and one at
 // least must hold a multi-byte sequence. Anything else is code page 932, so a plain ASCII file

@@ -53,8 +53,9 @@ std::string_view ScoreSection(JudgingMode mode) {
 
 // In a kana game the weak keys are keystrokes: a pair weighs by those of its kana line, and one
 // without a kana line is never drawn.
-std::uint32_t KanaPairWeight(std::string_view answer, std::string_view weakKeys) {
-    const std::optional<std::string> keystrokes = ReadKanaKeystrokes(answer);
+std::uint32_t KanaPairWeight(std::string_view question, std::string_view answer,
+                             TextEncoding encoding, std::string_view weakKeys) {
+    const std::optional<std::string> keystrokes = ReadKanaKeystrokes(answer, question, encoding);
     return keystrokes ? PairWeight(*keystrokes, weakKeys) : 0;
 }
 
@@ -140,7 +141,7 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
     m_options = options;
     m_pKanaJudge = nullptr;
     if (m_options.mode == JudgingMode::Kana) {
-        auto kana = std::make_unique<CKanaJudge>();
+        auto kana = std::make_unique<CKanaJudge>(load.encoding);
         m_pKanaJudge = kana.get();
         m_pJudge = std::move(kana);
     } else if (m_options.mode == JudgingMode::Romaji) {
@@ -176,10 +177,11 @@ void CTypingGame::StartGame(bool practice, std::string_view weakKeys) {
         m_practiceWeights.reserve(m_typeablePairs.size());
         for (const std::int32_t pair : m_typeablePairs) {
             const auto index = static_cast<std::size_t>(pair);
-            m_practiceWeights.push_back(
-                m_pKanaJudge != nullptr
-                    ? KanaPairWeight(m_record.m_pszLines[index * 2 + 1], weakKeys)
-                    : weights[index]);
+            m_practiceWeights.push_back(m_pKanaJudge != nullptr
+                                            ? KanaPairWeight(m_record.m_pszLines[index * 2],
+                                                             m_record.m_pszLines[index * 2 + 1],
+                                                             m_encoding, weakKeys)
+                                            : weights[index]);
         }
     }
     m_pFinished->keys.Clear();
@@ -258,7 +260,7 @@ void CTypingGame::NextQuestion() {
         return;
     }
     m_record.m_nIndex = PickPair();
-    m_pJudge->Begin(AnswerLine());
+    m_pJudge->BeginPair(QuestionLine(), AnswerLine());
     m_frontEnd.DrawQuestion();
     m_record.m_nAsked += 1;
     m_fQuestionStart = m_record.m_fTime;

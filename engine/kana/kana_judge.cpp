@@ -12,11 +12,18 @@ std::size_t Utf8Length(char32_t c) {
 }  // namespace
 
 void CKanaJudge::Begin(std::string_view answer) {
+    Take(ReadKanaLine(answer));
+}
+
+void CKanaJudge::BeginPair(std::string_view question, std::string_view answer) {
+    Take(ReadKanaLine(answer, question, m_encoding));
+}
+
+void CKanaJudge::Take(const std::optional<std::u32string>& kana) {
     m_strokes.clear();
     m_nTyped = 0;
     m_strLine.clear();
     m_strTyped.clear();
-    const std::optional<std::u32string> kana = ReadKanaLine(answer);
     if (!kana) {
         return;
     }

@@ -4,16 +4,23 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/answer_judge.h"
 #include "engine/kana/kana_keys.h"
+#include "engine/text_encoding.h"
 
 class CKanaJudge : public IAnswerJudge {
   public:
+    // The question file's encoding, for the questions' own kana.
+    explicit CKanaJudge(TextEncoding encoding = TextEncoding::Cp932) : m_encoding(encoding) {}
+
     // A line that does not read as kana has nothing to type: it is complete at once.
     void Begin(std::string_view answer) override;
+    // The kana line with the particles written as the question writes them.
+    void BeginPair(std::string_view question, std::string_view answer) override;
     bool Type(char keystroke) override;
     bool IsComplete() const override;
     // The kana line, in UTF-8.
@@ -37,6 +44,9 @@ class CKanaJudge : public IAnswerJudge {
         char32_t shown;
     };
 
+    void Take(const std::optional<std::u32string>& kana);
+
+    TextEncoding m_encoding;
     std::vector<Stroke> m_strokes;
     std::size_t m_nTyped = 0;
     std::string m_strLine;

@@ -1,6 +1,7 @@
 #include "engine/kana/kana_line.h"
 
 #include "engine/kana/kana_keys.h"
+#include "engine/kana/question_particles.h"
 #include "engine/romaji/romaji_reader.h"
 
 namespace {
@@ -32,7 +33,7 @@ bool IsLeftOut(char mark) {
 
 std::optional<std::u32string> ReadKanaLine(std::string_view answer) {
     std::u32string kana;
-    for (const AnswerPiece& piece : ReadAnswerLine(answer)) {
+    for (const AnswerPiece& piece : ReadAnswerLine(answer, SmallKana::Accepted)) {
         if (!piece.kana.empty()) {
             kana += piece.kana;
             continue;
@@ -60,13 +61,20 @@ std::optional<std::u32string> ReadKanaLine(std::string_view answer) {
     return kana;
 }
 
-std::optional<std::string> ReadKanaKeystrokes(std::string_view answer) {
-    const std::optional<std::u32string> kana = ReadKanaLine(answer);
-    if (!kana) {
-        return std::nullopt;
+std::optional<std::u32string> ReadKanaLine(std::string_view answer, std::string_view question,
+                                           TextEncoding encoding) {
+    std::optional<std::u32string> kana = ReadKanaLine(answer);
+    if (kana) {
+        FollowQuestionParticles(*kana, question, encoding);
     }
+    return kana;
+}
+
+namespace {
+
+std::string KanaKeystrokes(std::u32string_view kana) {
     std::string keystrokes;
-    for (const char32_t c : *kana) {
+    for (const char32_t c : kana) {
         const KanaStrokes strokes = StrokesOfKana(c);
         keystrokes.push_back(strokes.first);
         if (strokes.second != 0) {
@@ -74,4 +82,17 @@ std::optional<std::string> ReadKanaKeystrokes(std::string_view answer) {
         }
     }
     return keystrokes;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadKanaKeystrokes(std::string_view answer) {
+    const std::optional<std::u32string> kana = ReadKanaLine(answer);
+    return kana ? std::optional(KanaKeystrokes(*kana)) : std::nullopt;
+}
+
+std::optional<std::string> ReadKanaKeystrokes(std::string_view answer, std::string_view question,
+                                              TextEncoding encoding) {
+    const std::optional<std::u32string> kana = ReadKanaLine(answer, question, encoding);
+    return kana ? std::optional(KanaKeystrokes(*kana)) : std::nullopt;
 }

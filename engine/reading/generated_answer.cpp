@@ -156,6 +156,9 @@ GeneratedAnswer BuildAnswer(std::string_view text, const std::vector<Morpheme>& 
         std::u32string piece;
         if (AllOf(characters, IsTypedAsAscii) || word.partOfSpeech == "記号") {
             piece = Typed(characters);
+            // The dictionary takes a character it does not know (𠮷, an emoji) for a symbol;
+            // left out, it would leave the reading short without a word.
+            answer.unknownWords |= !word.known && piece.size() < characters.size();
         } else if (word.known && AllOf(DecodeUtf8(word.reading), IsKana)) {
             piece = Hiragana(DecodeUtf8(word.reading));
         } else {

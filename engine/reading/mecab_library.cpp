@@ -2,15 +2,17 @@
 
 #include <dlfcn.h>
 
+#include <map>
+#include <mutex>
 #include <optional>
 
 #include "engine/late_symbol.h"
 
 namespace {
 
-std::optional<MecabLibrary> OpenMecabLibrary() {
+std::optional<MecabLibrary> OpenMecabLibrary(const std::string& file) {
     // Kept open for the rest of the run: the models made from it may outlive any one caller.
-    void* handle = dlopen("libmecab.so.2", RTLD_NOW | RTLD_LOCAL);
+    void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (handle == nullptr) {
         return std::nullopt;
     }
@@ -36,7 +38,14 @@ std::optional<MecabLibrary> OpenMecabLibrary() {
 
 }  // namespace
 
-const MecabLibrary* LoadMecabLibrary() {
-    static const std::optional<MecabLibrary> library = OpenMecabLibrary();
-    return library ? &*library : nullptr;
+std::optional<MecabLibrary> LoadMecabLibrary(const std::string& file) {
+    // The window's thread and a reading thread may ask at once.
+    static std::mutex mutex;
+    static std::map<std::string, std::optional<MecabLibrary>> libraries;
+    const std::lock_guard lock(mutex);
+    auto found = libraries.find(file);
+    if (found == libraries.end()) {
+        found = libraries.emplace(file, OpenMecabLibrary(file)).first;
+    }
+    return found->second;
 }

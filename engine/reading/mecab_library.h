@@ -1,8 +1,11 @@
-// MeCab's C functions, looked up in libmecab.so.2 when a reading is first wanted rather than
+// MeCab's C functions, looked up in the library when a reading is first wanted rather than
 // linked, so that the program starts, and plays, on a system without the library.
 #pragma once
 
 #include <mecab.h>
+
+#include <optional>
+#include <string>
 
 struct MecabLibrary {
     decltype(&mecab_model_new) model_new;
@@ -18,6 +21,6 @@ struct MecabLibrary {
     decltype(&mecab_lattice_next) lattice_next;
 };
 
-// The library's functions, or nullptr when it or one of them is missing. The library is opened
-// once, by the first caller, and stays loaded.
-const MecabLibrary* LoadMecabLibrary();
+// The functions of the library file, or nothing when it or one of them is missing. Each file is
+// opened once, by its first caller, and stays loaded.
+std::optional<MecabLibrary> LoadMecabLibrary(const std::string& file);

@@ -68,8 +68,8 @@ std::vector<Morpheme> Words(std::string_view utf8, const mecab_node_t* bos) {
 
 }  // namespace
 
-CMecabTagger::CMecabTagger(std::filesystem::path dictionary)
-    : m_dictionary(std::move(dictionary)) {}
+CMecabTagger::CMecabTagger(std::filesystem::path dictionary, std::string library)
+    : m_dictionary(std::move(dictionary)), m_libraryFile(std::move(library)) {}
 
 CMecabTagger::~CMecabTagger() {
     if (m_library == nullptr) {
@@ -90,7 +90,9 @@ TaggerState CMecabTagger::Open() {
     if (m_state != TaggerState::Unopened) {
         return m_state;
     }
-    m_library = LoadMecabLibrary();
+    if (const std::optional<MecabLibrary> library = LoadMecabLibrary(m_libraryFile)) {
+        m_library = std::make_unique<const MecabLibrary>(*library);
+    }
     if (m_library == nullptr) {
         m_state = TaggerState::NoLibrary;
         return m_state;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,6 +15,9 @@ struct mecab_model_t;
 struct mecab_t;
 struct mecab_lattice_t;
 struct MecabLibrary;
+
+// Debian's libmecab2.
+inline constexpr const char* kMecabLibrary = "libmecab.so.2";
 
 // Debian's IPA dictionary in UTF-8. The system's default dictionary is never used: another one
 // installed becomes the default silently, and its entries have other fields.
@@ -29,7 +34,8 @@ struct MecabParse {
 
 class CMecabTagger {
   public:
-    explicit CMecabTagger(std::filesystem::path dictionary = kIpadicFolder);
+    explicit CMecabTagger(std::filesystem::path dictionary = kIpadicFolder,
+                          std::string library = kMecabLibrary);
     ~CMecabTagger();
     // The MeCab handles belong to this tagger alone.
     CMecabTagger(const CMecabTagger&) = delete;
@@ -46,8 +52,10 @@ class CMecabTagger {
 
   private:
     std::filesystem::path m_dictionary;
+    std::string m_libraryFile;
     TaggerState m_state = TaggerState::Unopened;
-    const MecabLibrary* m_library = nullptr;
+    // A copy of the functions, which stays valid past the end of the record of what was opened.
+    std::unique_ptr<const MecabLibrary> m_library;
     mecab_model_t* m_model = nullptr;
     mecab_t* m_tagger = nullptr;
     mecab_lattice_t* m_lattice = nullptr;

@@ -2,8 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/japanese_script.h"
 #include "engine/question_file.h"
+#include "engine/reading/utf8_text.h"
 #include "engine/typeable_text.h"
+
+namespace {
+
+// A drill such as fff jjj or Q000 has no reading to spell.
+bool HoldsJapanese(std::string_view question, TextEncoding encoding) {
+    const std::u32string text = DecodeUtf8(ToUtf8(question, encoding));
+    return std::any_of(text.begin(), text.end(), [](char32_t c) {
+        const bool halfWidthKana = c >= U'ｦ' && c <= U'ﾟ';
+        return IsKanaCharacter(c) || IsKanjiCharacter(c) || halfWidthKana;
+    });
+}
+
+}  // namespace
 
 std::optional<std::vector<ReadingMismatch>> CheckReadings(CReadingGenerator& generator,
                                                           const std::vector<std::string>& lines,
@@ -17,7 +32,8 @@ std::optional<std::vector<ReadingMismatch>> CheckReadings(CReadingGenerator& gen
         const std::string& question = lines[pair * 2];
         const std::string& answer = lines[pair * 2 + 1];
         if (question.empty() || answer.empty() ||
-            FindUntypeableByte(answer) != std::string_view::npos) {
+            FindUntypeableByte(answer) != std::string_view::npos ||
+            !HoldsJapanese(question, encoding)) {
             continue;
         }
         std::optional<ReadingComparison> comparison =

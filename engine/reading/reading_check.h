@@ -15,7 +15,8 @@ struct ReadingMismatch {
 };
 
 // In line order, over the pairs within a game's reach whose lines are not empty and whose
-// answer can be typed (the others are never asked); nothing when MeCab cannot be opened.
+// answer can be typed (the others are never asked) and whose question holds kana or kanji;
+// nothing when MeCab cannot be opened.
 std::optional<std::vector<ReadingMismatch>> CheckReadings(CReadingGenerator& generator,
                                                           const std::vector<std::string>& lines,
                                                           TextEncoding encoding);

@@ -20,8 +20,8 @@ GeneratedAnswer Answer(std::string_view text, std::vector<Morpheme>& words) {
 
 }  // namespace
 
-CReadingGenerator::CReadingGenerator(std::filesystem::path dictionary)
-    : m_tagger(std::move(dictionary)) {}
+CReadingGenerator::CReadingGenerator(std::filesystem::path dictionary, std::string library)
+    : m_tagger(std::move(dictionary), std::move(library)) {}
 
 TaggerState CReadingGenerator::Open() {
     return m_tagger.Open();

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/reading/generated_answer.h"
@@ -17,7 +18,8 @@ inline constexpr long kSureReadingMargin = 800;
 
 class CReadingGenerator {
   public:
-    explicit CReadingGenerator(std::filesystem::path dictionary = kIpadicFolder);
+    explicit CReadingGenerator(std::filesystem::path dictionary = kIpadicFolder,
+                               std::string library = kMecabLibrary);
 
     // Opens MeCab when not yet tried; Ready when readings can be made.
     TaggerState Open();

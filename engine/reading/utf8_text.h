@@ -7,9 +7,6 @@
 
 #include "engine/text_encoding.h"
 
-// Code points of well-formed sequences; a byte that starts none is skipped.
-std::u32string DecodeUtf8(std::string_view bytes);
-
 std::string EncodeUtf8(std::u32string_view text);
 
 // The line in UTF-8; code page 932 bytes with no character are left out.

@@ -87,7 +87,7 @@ std::optional<std::u32string> ReadRomajiWord(std::string_view word, SmallKana sm
     return kana;
 }
 
-std::vector<AnswerPiece> ReadAnswerLine(std::string_view answer) {
+std::vector<AnswerPiece> ReadAnswerLine(std::string_view answer, SmallKana small) {
     const std::string_view line = answer.substr(0, answer.find('\0'));
     std::vector<AnswerPiece> pieces;
     std::size_t textBegin = 0;
@@ -95,7 +95,7 @@ std::vector<AnswerPiece> ReadAnswerLine(std::string_view answer) {
         const std::string_view word = line.substr(at, end - at);
         std::optional<std::u32string> kana;
         if (IsLowerCaseWord(word)) {
-            kana = ReadRomajiWord(word, SmallKana::Refused);
+            kana = ReadRomajiWord(word, small);
         }
         if (kana && !kana->empty()) {
             if (textBegin < at) {

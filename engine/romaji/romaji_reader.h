@@ -38,7 +38,7 @@ struct RomajiUnit {
 std::optional<RomajiUnit> ReadRomajiUnit(std::string_view rest, SmallKana small);
 
 // The kana of a word of romaji, or nothing when some of it spells no kana. Small kana spelled
-// with x or l are read only when accepted: the question file's words never use them.
+// with x or l are read only when accepted.
 std::optional<std::u32string> ReadRomajiWord(std::string_view word, SmallKana small);
 
 struct AnswerPiece {
@@ -78,5 +78,8 @@ bool IsLowerCaseWord(std::string_view word);
 
 // The answer line up to its first NUL, as the strict judging sees it: words of lower-case
 // romaji that read completely as kana, and everything else in pieces of its own. The pieces
-// cover the line in order; text pieces never follow each other.
-std::vector<AnswerPiece> ReadAnswerLine(std::string_view answer);
+// cover the line in order; text pieces never follow each other. The kana line reads small kana
+// spelled with x or l, which generated answers use (maxa, axtsu); the other readers keep such a
+// word as it is written.
+std::vector<AnswerPiece> ReadAnswerLine(std::string_view answer,
+                                        SmallKana small = SmallKana::Refused);

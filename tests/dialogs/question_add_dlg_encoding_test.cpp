@@ -86,4 +86,13 @@ TEST_F(EditorEncoding, Cp932FileStillRefusesWhatItCannotHold) {
     EXPECT_EQ(ReadQuestions(), std::string(kCp932Station) + "\r\nx\r\n");
 }
 
+TEST_F(EditorEncoding, RefusalNamesTheCharacter) {
+    Open();
+    Add(QStringLiteral("𠮷野家"), QStringLiteral("yoshinoya"));
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].text,
+              QStringLiteral("問題の文字「𠮷」(U+20BB7)はシフトJISで表せません。追加できません。"));
+    EXPECT_FALSE(std::filesystem::exists(Paths().questions));
+}
+
 }  // namespace

@@ -83,4 +83,16 @@ TEST_F(EditorReadingButton, MissingDictionarySaysSoAndChangesNothing) {
     EXPECT_EQ(m_messages[0].style, static_cast<unsigned>(MB_ICONWARNING));
 }
 
+TEST_F(EditorReadingButton, MissingLibraryNamesTheLibraryNotTheDictionary) {
+    m_dlg =
+        std::make_unique<CQuestionAddDlg>(nullptr, Paths(), kIpadicFolder, "libmecab-missing.so.2");
+    m_dlg->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dlg.get()));
+    Edit("IDC_QUESTION_EDIT").setText(QStringLiteral("本を読む。"));
+    Button("IDC_READING_BUTTON").click();
+    ASSERT_EQ(m_messages.size(), 1u);
+    EXPECT_EQ(m_messages[0].text,
+              QStringLiteral("読みのライブラリ MeCab (libmecab2) が見つかりません。"));
+}
+
 }  // namespace

@@ -17,8 +17,9 @@ namespace {
 
 class CheckWindow : public EditorFixture {
   protected:
-    void OpenCheck(const std::filesystem::path& dictionary = kIpadicFolder) {
-        m_check = std::make_unique<CQuestionCheckDlg>(nullptr, Paths(), dictionary);
+    void OpenCheck(const std::filesystem::path& dictionary = kIpadicFolder,
+                   const std::string& library = kMecabLibrary) {
+        m_check = std::make_unique<CQuestionCheckDlg>(nullptr, Paths(), dictionary, library);
         m_check->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_check.get()));
     }
@@ -137,6 +138,26 @@ TEST_F(CheckWindow, MissingDictionarySaysSoInPlaceOfTheReadings) {
     // The rest of the check is made as without readings.
     EXPECT_EQ(Summary(), QStringLiteral("2行、文字コード UTF-8。問題は見つかりませんでした。"));
     EXPECT_THAT(m_messages, ::testing::IsEmpty());
+}
+
+TEST_F(CheckWindow, MissingLibraryNamesTheLibraryNotTheDictionary) {
+    WriteQuestions("雨が降る。\r\nyuki ga furu.\r\n");
+    OpenCheck(kIpadicFolder, "libmecab-missing.so.2");
+    EXPECT_EQ(m_check->findChild<QLabel*>("IDC_READING_SUMMARY")->text(),
+              QStringLiteral("読みのライブラリ MeCab (libmecab2) が見つかりません。"));
+    EXPECT_FALSE(m_check->findChild<QListView*>("IDC_READING_LIST")->isVisible());
+}
+
+// Listed only while kana input is on: a file of romaji drills would list every pair otherwise.
+TEST_F(CheckWindow, PairsAKanaGameCannotAskAreListedForKanaInput) {
+    WriteQuestions("まぁ\r\nmaxa\r\n東京\r\nTokyo\r\n十時\r\n10ji\r\n");
+    OpenCheck();
+    EXPECT_TRUE(Rows().empty());
+    m_check.reset();
+    WriteSettings("[OPTION]\r\nKANA=1\r\n");
+    OpenCheck();
+    EXPECT_THAT(Rows(), ElementsAre("4行目: 答えをかなで読めません（かな入力では出題されません）",
+                                    "6行目: 答えをかなで読めません（かな入力では出題されません）"));
 }
 
 }  // namespace

@@ -37,8 +37,9 @@ void PrintTo(const TableRow& row, std::ostream* out) {
 
 class TextWindow : public EditorFixture {
   protected:
-    void OpenText(const std::filesystem::path& dictionary = kIpadicFolder) {
-        m_text = std::make_unique<CTextImportDlg>(nullptr, Paths(), dictionary);
+    void OpenText(const std::filesystem::path& dictionary = kIpadicFolder,
+                  const std::string& library = kMecabLibrary) {
+        m_text = std::make_unique<CTextImportDlg>(nullptr, Paths(), dictionary, library);
         m_text->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_text.get()));
     }
@@ -146,7 +147,26 @@ TEST_F(TextWindow, NewFileIsCodePage932AndRefusedPairsAreCounted) {
     EXPECT_EQ(ReadQuestions(), "\x96\x7b\x82\xf0\x93\xc7\x82\xde\x81\x42\r\nhon wo yomu.\r\n");
     EXPECT_EQ(Status(),
               QStringLiteral("1問を問題ファイルに追加しました。1問は空の問題か入力できない"
-                             "答え、シフトJISで表せない文字のため追加していません。"));
+                             "答え、シフトJISで表せない文字のため追加していません。"
+                             "1行目の問題の文字「𠮷」(U+20BB7)はシフトJISで表せません。"));
+}
+
+// The dictionary knows neither character, and the answer would be short of them without a word.
+TEST_F(TextWindow, CharactersTheDictionaryLacksAreMarkedAndUnticked) {
+    OpenText();
+    Read(QStringLiteral("𠮷野家だ。😀です。"));
+    EXPECT_THAT(Rows(),
+                ElementsAre(TableRow{"𠮷野家だ。", "noya da.", false, "辞書にない語があります"},
+                            TableRow{"😀です。", "desu.", false, "辞書にない語があります"}));
+}
+
+// Such a pair plays in the other games, so it stays ticked.
+TEST_F(TextWindow, PairAKanaGameCannotAskIsMarked) {
+    OpenText();
+    Read(QStringLiteral("まぁ、あっ。10時に会う。"));
+    EXPECT_THAT(Rows(), ElementsAre(TableRow{"まぁ、あっ。", "maxa, axtsu.", true, ""},
+                                    TableRow{"10時に会う。", "10ji ni au.", true,
+                                             "かな入力では出題されません"}));
 }
 
 TEST_F(TextWindow, OpenedFileInEitherEncodingIsRead) {
@@ -192,6 +212,12 @@ TEST_F(TextWindow, MissingDictionarySaysSoInPlaceOfTheContent) {
     EXPECT_FALSE(m_text->findChild<QPlainTextEdit*>("IDC_TEXT_EDIT")->isVisible());
     EXPECT_FALSE(m_text->findChild<QTableView*>("IDC_PAIR_TABLE")->isVisible());
     EXPECT_TRUE(TextButton("IDC_CLOSE_BUTTON").isVisible());
+}
+
+TEST_F(TextWindow, MissingLibraryNamesTheLibraryNotTheDictionary) {
+    OpenText(kIpadicFolder, "libmecab-missing.so.2");
+    EXPECT_EQ(Status(), QStringLiteral("読みのライブラリ MeCab (libmecab2) が見つかりません。"));
+    EXPECT_FALSE(m_text->findChild<QTableView*>("IDC_PAIR_TABLE")->isVisible());
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ play_questions() {
             "$answer_green:50,50,800,95:100" "$typed_blue:50,100,800,145:0:0"
         caption=$(xdotool getwindowname "$window")
         answer=${caption#* }
-        keys=$("$kana_keycodes" "$answer") || fail "the game asked \"$answer\", which has no kana line"
+        keys=$("$kana_keycodes" "${caption%% *}" "$answer") || fail "the game asked \"$answer\", which has no kana line"
         if ((question == 1 && wrong > 0)); then
             first=${keys%% *}
             other=024

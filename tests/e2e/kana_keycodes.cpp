@@ -1,7 +1,8 @@
-// Prints the keys a kana typist presses for an answer line, as xdotool key arguments: X
-// keycodes of the physical keys (zero-padded, so that xdotool reads them as keycodes), with
-// shift+ for a Shift kana. Prints nothing and fails for a line that does not read as kana.
-// Usage: kana_keycodes ANSWER
+// Prints the keys a kana typist presses for a pair, as xdotool key arguments: X keycodes of the
+// physical keys (zero-padded, so that xdotool reads them as keycodes), with shift+ for a Shift
+// kana. The question, in UTF-8, gives the particles as it writes them. Prints nothing and fails
+// for an answer line that does not read as kana.
+// Usage: kana_keycodes QUESTION ANSWER
 #include <cstdint>
 #include <cstdio>
 
@@ -24,12 +25,12 @@ std::uint32_t X11KeycodeOf(std::uint32_t virtualKey) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: kana_keycodes ANSWER\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: kana_keycodes QUESTION ANSWER\n");
         return 2;
     }
-    CKanaJudge judge;
-    judge.Begin(argv[1]);
+    CKanaJudge judge(TextEncoding::Utf8);
+    judge.BeginPair(argv[1], argv[2]);
     if (judge.IsComplete()) {
         return 1;
     }

@@ -48,12 +48,12 @@ wait_for_screen "the question typed another way" "$out/screen_romaji.png" \
 stop_game
 
 # Kana input: the kana line, and the kana typed by their keys, the last one waiting for its mark
-# (きょうわいいてんきて before the ゛ of で): G, Shift+9, 4, 0, E, E, W, Y, G, W by keycode.
+# (きょうはいいてんきて before the ゛ of で): G, Shift+9, 4, F, E, E, W, Y, G, W by keycode.
 start_game "$work/q.txt" 1
 printf '[OPTION]\r\nKANA=1\r\n' >>"$game_dir/info.ini"
 press_space
 wait_for_screen "the kana line" "$work/kana_question.png" "14c81e:50,50,800,95:100"
-xdotool key --delay 30 042 shift+018 013 019 026 026 025 029 042 025
+xdotool key --delay 30 042 shift+018 013 041 026 026 025 029 042 025
 wait_for_screen "the kana typed" "$out/screen_kana.png" \
     "0000ff:50,100,800,145:200" "ff0000:50,100,800,145:0:0"
 stop_game

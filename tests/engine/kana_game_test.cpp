@@ -63,6 +63,17 @@ TEST_F(KanaGame, TypesTheKanaLineByKeyAndShowsTheKanaTyped) {
                      [](const std::string& call) { return call.starts_with("DrawAnswer"); }));
 }
 
+// A kana typist types the particle as it is written, whatever the romaji says.
+TEST_F(KanaGame, TypesTheQuestionsOwnParticle) {
+    Start("\x8d\xa1\x93\xfa\x82\xcd\r\nkyou wa\r\n", kKanaOn);
+    ASSERT_NE(game->KanaJudge(), nullptr);
+    EXPECT_EQ(game->KanaJudge()->Spelling(), "きょうは");
+    Keys("G +9 4 F");
+    KeyDown(VK_RETURN);
+    EXPECT_EQ(Record().m_nAsked, 2);
+    EXPECT_EQ(Record().m_nMiss, 0);
+}
+
 // Kana input sets the two other options aside without changing them.
 TEST_F(KanaGame, OverridesTheOtherJudgingOptionsAndKeepsThem) {
     Start("question\r\nka\r\n", "[OPTION]\r\nROMAJI=1\r\nLAYOUT=1\r\nKANA=1\r\n");

@@ -60,4 +60,22 @@ TEST(QuestionCheck, LinesPastAGamesReachAreOneProblemAtTheEnd) {
                                                    {ProblemKind::BeyondGameLines, 1001, 5}}));
 }
 
+// Only the pairs a kana game would ask and could type otherwise; small kana spelled with x read.
+TEST(QuestionCheck, KanaInputListsAnswersWithoutAKanaLine) {
+    std::vector<std::string> lines = {"東京", "Tokyo", "まぁ", "maxa", "空", "", "q", "a\tb"};
+    EXPECT_EQ(CheckQuestionLines(lines),
+              (Problems{{ProblemKind::EmptyAnswer, 6}, {ProblemKind::UntypeableAnswer, 8, 0, 1}}));
+    EXPECT_EQ(CheckQuestionLines(lines, JudgingMode::Kana),
+              (Problems{{ProblemKind::NoKanaLine, 2},
+                        {ProblemKind::EmptyAnswer, 6},
+                        {ProblemKind::UntypeableAnswer, 8, 0, 1}}));
+    lines.clear();
+    for (std::size_t i = 0; i < kGameLineCapacity; i += 2) {
+        lines.insert(lines.end(), {std::to_string(i), "ka"});
+    }
+    lines.insert(lines.end(), {"東京", "Tokyo"});
+    EXPECT_EQ(CheckQuestionLines(lines, JudgingMode::Kana),
+              (Problems{{ProblemKind::BeyondGameLines, kGameLineCapacity + 1, 2}}));
+}
+
 }  // namespace

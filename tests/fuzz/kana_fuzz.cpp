@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/kana/kana_judge.h"
@@ -75,6 +76,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CKanaJudge own;
         own.Begin(answer);
         TypeOutTheRest(own);
+    }
+    {
+        // A question changes a particle's kana at most, and the line still types out.
+        const TextEncoding encoding =
+            (input.TakeByte() & 1) != 0 ? TextEncoding::Utf8 : TextEncoding::Cp932;
+        const std::string question(input.TakeBytes(input.TakeByte() % 64));
+        const std::optional<std::u32string> followed = ReadKanaLine(answer, question, encoding);
+        FUZZ_CHECK(followed && followed->size() == kana->size());
+        constexpr std::u32string_view kSpoken = U"わえお";
+        constexpr std::u32string_view kWritten = U"はへを";
+        for (std::size_t i = 0; i < kana->size(); ++i) {
+            const std::size_t particle = kSpoken.find((*kana)[i]);
+            FUZZ_CHECK((*followed)[i] == (*kana)[i] || (particle != std::u32string_view::npos &&
+                                                        (*followed)[i] == kWritten[particle]));
+        }
+        CKanaJudge pair(encoding);
+        pair.BeginPair(question, answer);
+        TypeOutTheRest(pair);
     }
     while (!input.Empty() && !judge.IsComplete()) {
         const std::uint8_t key = input.TakeByte();

@@ -14,6 +14,13 @@ TEST(MissingDictionary, NothingIsReadAndTheStateSaysWhy) {
     EXPECT_EQ(generator.Open(), TaggerState::NoDictionary);
 }
 
+TEST(MissingDictionary, MissingLibraryIsToldApartFromTheDictionary) {
+    CReadingGenerator generator(kIpadicFolder, "libmecab-missing.so.2");
+    EXPECT_EQ(generator.Open(), TaggerState::NoLibrary);
+    EXPECT_FALSE(generator.GenerateUtf8("今日は晴れ。"));
+    EXPECT_EQ(CReadingGenerator().Open(), TaggerState::Ready) << "the real library is unharmed";
+}
+
 TEST(MissingDictionary, FolderWithoutTheDictionaryFilesIsMissing) {
     CReadingGenerator generator("/tmp");
     EXPECT_EQ(generator.Open(), TaggerState::NoDictionary);

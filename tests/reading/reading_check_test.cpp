@@ -40,6 +40,14 @@ TEST(ReadingCheck, PairsNeverAskedAreLeftToTheOtherChecks) {
     EXPECT_TRUE(MismatchLines(lines).empty());
 }
 
+// A drill's question is a label or the keys, not words with a reading; the Japanese questions
+// beside them, half-width katakana and a question that mixes letters and kana, are still read.
+TEST(ReadingCheck, QuestionsWithoutJapaneseHaveNoReadingToSpell) {
+    EXPECT_EQ(MismatchLines({"fff jjj", "fjfj ffjj", "Q000", "asdf jkl;", "ＡＢＣ", "a b c", "東京",
+                             "Tokyo", "ｶﾀｶﾅ", "hiragana", "CDを", "CD ga"}),
+              (std::vector<std::size_t>{7, 9, 11}));
+}
+
 TEST(ReadingCheck, NothingWithoutTheDictionary) {
     CReadingGenerator generator("/nonexistent/ipadic-utf8");
     EXPECT_FALSE(CheckReadings(generator, {"猫", "inu"}, TextEncoding::Utf8));

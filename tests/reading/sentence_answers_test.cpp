@@ -66,4 +66,30 @@ TEST(SentenceAnswersWords, LeftOutCharactersAndSpacesStillDivideWords) {
     EXPECT_EQ(answer->romaji, "hon to pen desu");
 }
 
+struct UnknownCharacterRow {
+    const char* name;
+    const char* sentence;
+    const char* romaji;
+    bool unknownWords;
+};
+
+class UnknownCharacters : public testing::TestWithParam<UnknownCharacterRow> {};
+
+// A character left out of the answer is said, unless the dictionary knows it as a symbol with
+// nothing to type.
+TEST_P(UnknownCharacters, LeftOutOnlyWithAMark) {
+    const std::optional<GeneratedAnswer> answer =
+        TableGenerator().GenerateUtf8(GetParam().sentence);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->romaji, GetParam().romaji);
+    EXPECT_EQ(answer->unknownWords, GetParam().unknownWords);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Characters, UnknownCharacters,
+    testing::Values(UnknownCharacterRow{"KanjiOutsideTheDictionary", "𠮷野家", "noya", true},
+                    UnknownCharacterRow{"Emoji", "😀です", "desu", true},
+                    UnknownCharacterRow{"KnownSymbol", "※注意", "chuui", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
