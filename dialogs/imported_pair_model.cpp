@@ -7,6 +7,9 @@
 namespace {
 
 QString Note(const ImportedPair& pair) {
+    if (pair.unread) {
+        return QStringLiteral("読み取れませんでした");
+    }
     if (!IsTypeableAnswer(pair.answer)) {
         return QStringLiteral("入力できない答えです");
     }

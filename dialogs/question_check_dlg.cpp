@@ -8,10 +8,10 @@
 
 #include "dialogs/missing_dictionary_text.h"
 #include "dialogs/problem_list_model.h"
+#include "dialogs/reading_check_worker.h"
 #include "engine/message_box_style.h"
 #include "engine/question_check.h"
 #include "engine/question_file.h"
-#include "engine/reading/reading_check.h"
 #include "platform/dialog_units.h"
 #include "platform/point_font.h"
 
@@ -38,6 +38,8 @@ CQuestionCheckDlg::CQuestionCheckDlg(QWidget* parent, const GamePaths& paths,
     resize(MapDialogRect(QRect(QPoint(0, 0), kDialogSize), units).size());
     Fill(paths, readingDictionary);
 }
+
+CQuestionCheckDlg::~CQuestionCheckDlg() = default;
 
 void CQuestionCheckDlg::CreateControls() {
     m_staticSummary = new QLabel(this);
@@ -93,20 +95,30 @@ void CQuestionCheckDlg::Fill(const GamePaths& paths,
 
 void CQuestionCheckDlg::FillReadings(const QuestionLoad& load,
                                      const std::filesystem::path& readingDictionary) {
-    CReadingGenerator generator(readingDictionary);
-    const std::optional<std::vector<ReadingMismatch>> mismatches =
-        CheckReadings(generator, load.lines, load.encoding);
-    if (!mismatches) {
+    // Opening MeCab takes a fraction of a millisecond; reading the pairs may take long.
+    if (CReadingGenerator(readingDictionary).Open() != TaggerState::Ready) {
         m_staticReadings->setText(MissingDictionaryText());
         m_listReadings->hide();
         return;
     }
+    m_staticReadings->setText(QStringLiteral("読みを調べています..."));
+    m_worker = std::make_unique<CReadingCheckWorker>(*this, readingDictionary);
+    m_worker->Start(
+        load.lines, load.encoding,
+        [this](int done, int total) {
+            m_staticReadings->setText(
+                QStringLiteral("読みを調べています... (%1/%2組)").arg(done).arg(total));
+        },
+        [this](const std::vector<ReadingMismatch>& mismatches) { ShowReadings(mismatches); });
+}
+
+void CQuestionCheckDlg::ShowReadings(const std::vector<ReadingMismatch>& mismatches) {
     const auto kana = [](const std::u32string& text) {
         return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
     };
     QStringList rows;
-    rows.reserve(static_cast<qsizetype>(mismatches->size()));
-    for (const ReadingMismatch& mismatch : *mismatches) {
+    rows.reserve(static_cast<qsizetype>(mismatches.size()));
+    for (const ReadingMismatch& mismatch : mismatches) {
         rows.append(QStringLiteral("%1行目: 問題の読み「%2」、答えの読み「%3」")
                         .arg(QString::number(mismatch.line), kana(mismatch.comparison.questionKana),
                              kana(mismatch.comparison.answerKana)));

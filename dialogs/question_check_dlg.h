@@ -4,11 +4,14 @@
 
 #include <QDialog>
 #include <filesystem>
+#include <memory>
 
 #include "engine/question_file.h"
 #include "engine/reading/mecab_tagger.h"
+#include "engine/reading/reading_check.h"
 #include "engine/typing_game.h"
 
+class CReadingCheckWorker;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -17,10 +20,12 @@ class CQuestionCheckDlg : public QDialog {
     Q_OBJECT
 
   public:
-    // Reads and checks the question file at once, so the window opens with its lists filled;
-    // the readings come from MeCab with the dictionary named.
+    // Reads and checks the question file at once, so the window opens with its list of
+    // problems filled; the readings come from MeCab with the dictionary named, on a thread of
+    // their own, and fill their list when they are done.
     explicit CQuestionCheckDlg(QWidget* parent = nullptr, const GamePaths& paths = {},
                                const std::filesystem::path& readingDictionary = kIpadicFolder);
+    ~CQuestionCheckDlg() override;
 
     // Runs the dialog modally until it ends; returns IDOK.
     int DoModal();
@@ -29,6 +34,9 @@ class CQuestionCheckDlg : public QDialog {
     void CreateControls();
     void Fill(const GamePaths& paths, const std::filesystem::path& readingDictionary);
     void FillReadings(const QuestionLoad& load, const std::filesystem::path& readingDictionary);
+    void ShowReadings(const std::vector<ReadingMismatch>& mismatches);
+
+    std::unique_ptr<CReadingCheckWorker> m_worker;
 
     // The controls, owned by the dialog as their parent.
     QLabel* m_staticSummary = nullptr;

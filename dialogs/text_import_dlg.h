@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "dialogs/text_reading_worker.h"
 #include "engine/reading/mecab_tagger.h"
 #include "engine/typing_game.h"
 
-class CTextReadingWorker;
 class ImportedPairModel;
 class QLabel;
 class QPlainTextEdit;
@@ -23,8 +23,10 @@ class CTextImportDlg : public QDialog {
 
   public:
     // MeCab's dictionary is opened when the window opens, to say at once when it is missing.
+    // The sentences are read with it, or by the readers makeReader gives when it is set.
     explicit CTextImportDlg(QWidget* parent = nullptr, GamePaths paths = {},
-                            std::filesystem::path readingDictionary = kIpadicFolder);
+                            std::filesystem::path readingDictionary = kIpadicFolder,
+                            SentenceReaderMaker makeReader = {});
     ~CTextImportDlg() override;
 
     // Runs the dialog modally until it ends; returns IDOK.

@@ -4,7 +4,13 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "engine/text_encoding.h"
+
+// The characters of a line that the game draws; a longer line is never seen past them.
+inline constexpr std::size_t kShownLineChars = 256;
 
 enum class ProblemKind {
     EmptyQuestion,     // line: the question line
@@ -26,3 +32,9 @@ struct QuestionProblem {
 // In line order, with the lines past a game's reach given once, at the end. Every pair is
 // checked, those past that reach too, since the lines may be moved up later.
 std::vector<QuestionProblem> CheckQuestionLines(const std::vector<std::string>& lines);
+
+// The lines of the pairs a game asks, each no longer than the game shows it: all a reading of
+// them needs, in a copy another thread may read. An answer that holds a byte no key types past
+// what is shown is given as empty, as its pair is never asked either.
+std::vector<std::string> ShownGameLines(const std::vector<std::string>& lines,
+                                        TextEncoding encoding);

@@ -17,10 +17,18 @@ namespace {
 
 class CheckWindow : public EditorFixture {
   protected:
+    // Opens the window and waits until its readings are in.
     void OpenCheck(const std::filesystem::path& dictionary = kIpadicFolder) {
         m_check = std::make_unique<CQuestionCheckDlg>(nullptr, Paths(), dictionary);
         m_check->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_check.get()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !ReadingsRunning(); }));
+    }
+    QString ReadingSummary() const {
+        return m_check->findChild<QLabel*>("IDC_READING_SUMMARY")->text();
+    }
+    bool ReadingsRunning() const {
+        return ReadingSummary().startsWith(QStringLiteral("読みを調べています"));
     }
     QString Summary() const { return m_check->findChild<QLabel*>("IDC_CHECK_SUMMARY")->text(); }
     std::vector<std::string> Rows(const char* list = "IDC_CHECK_LIST") const {

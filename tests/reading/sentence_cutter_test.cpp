@@ -42,31 +42,53 @@ auto FitsIn(std::size_t bytes) {
     return [bytes](std::string_view text) { return text.size() <= bytes; };
 }
 
+// Word starts given for a sentence short enough to be read in one go.
+WordStartReader Given(std::vector<std::size_t> starts) {
+    return [starts](std::string_view) { return starts; };
+}
+
+Lines Pieces(std::string_view sentence, const WordStartReader& readWordStarts,
+             const std::function<bool(std::string_view)>& fits) {
+    Lines pieces;
+    CutToFit(sentence, readWordStarts, fits, [&pieces](std::string_view piece) {
+        pieces.emplace_back(piece);
+        return true;
+    });
+    return pieces;
+}
+
+WordStartReader ReadBy(CReadingGenerator& generator) {
+    return [&generator](std::string_view text) {
+        std::optional<GeneratedAnswer> answer = generator.GenerateUtf8(text);
+        return answer ? answer->wordStarts : std::vector<std::size_t>();
+    };
+}
+
 TEST(SentenceFitting, FittingSentenceStaysWhole) {
-    EXPECT_EQ(CutToFit("雨だ。", {0, 3}, FitsIn(9)), Lines{"雨だ。"});
+    EXPECT_EQ(Pieces("雨だ。", Given({0, 3}), FitsIn(9)), Lines{"雨だ。"});
 }
 
 TEST(SentenceFitting, CutAtTheLastCommaThatFits) {
     // Each piece up to a comma is 9 bytes; two fit in 18.
     const std::string sentence = "あいう、かきく、さしす、たちつ。";
-    EXPECT_EQ(CutToFit(sentence, {}, FitsIn(24)), (Lines{"あいう、かきく、", "さしす、たちつ。"}));
+    EXPECT_EQ(Pieces(sentence, Given({}), FitsIn(24)),
+              (Lines{"あいう、かきく、", "さしす、たちつ。"}));
 }
 
 TEST(SentenceFitting, CutBetweenWordsWhenNoCommaFits) {
     CReadingGenerator generator;
     const std::string sentence = "私は昨日図書館で本を借りました。";
-    const std::optional<GeneratedAnswer> answer = generator.GenerateUtf8(sentence);
-    ASSERT_TRUE(answer);
+    ASSERT_EQ(generator.Open(), TaggerState::Ready);
     // 私は昨日図書館で and 本を借りました。 are 24 bytes each; を is a word of its own.
-    EXPECT_EQ(CutToFit(sentence, answer->wordStarts, FitsIn(24)),
+    EXPECT_EQ(Pieces(sentence, ReadBy(generator), FitsIn(24)),
               (Lines{"私は昨日図書館で", "本を借りました。"}));
-    EXPECT_EQ(CutToFit(sentence, answer->wordStarts, FitsIn(27)),
+    EXPECT_EQ(Pieces(sentence, ReadBy(generator), FitsIn(27)),
               (Lines{"私は昨日図書館で本", "を借りました。"}));
 }
 
 TEST(SentenceFitting, WordWiderThanTheLineIsAPieceOfItsOwn) {
-    EXPECT_EQ(CutToFit("あいうえお", {0}, FitsIn(3)), Lines{"あいうえお"});
-    EXPECT_EQ(CutToFit("あいうえおか", {0, 15}, FitsIn(3)), (Lines{"あいうえお", "か"}));
+    EXPECT_EQ(Pieces("あいうえお", Given({0}), FitsIn(3)), Lines{"あいうえお"});
+    EXPECT_EQ(Pieces("あいうえおか", Given({0, 15}), FitsIn(3)), (Lines{"あいうえお", "か"}));
 }
 
 }  // namespace
