@@ -178,14 +178,11 @@ int main(int argc, char** argv) {
     if (!TimeStopInsideTheSentence(root, false) || !TimeStopInsideTheSentence(root, true)) {
         return 1;
     }
-    QString line;
-    while (line.toUtf8().size() < 1000000) {
-        line += QStringLiteral("今日は東京へ行きました。昨日は雨でした");
-    }
-    QString text;
-    while (text.size() < 10000000 / 3) {
-        text += QStringLiteral("今日は東京へ行きました。昨日は雨でした。\n");
-    }
+    // Nineteen characters of three bytes each, and twenty and a line end.
+    const QString line =
+        QStringLiteral("今日は東京へ行きました。昨日は雨でした").repeated(1000000 / 57 + 1);
+    const QString text =
+        QStringLiteral("今日は東京へ行きました。昨日は雨でした。\n").repeated(10000000 / 61 + 1);
     std::printf("Pasting, the longest wait of the window:\n");
     return TimePaste(root, "a line of 1 MB", line) && TimePaste(root, "10 MB of text", text) ? 0
                                                                                              : 1;
