@@ -13,6 +13,9 @@ bool IsSure(const ImportedPair& pair) {
 }
 
 QString Note(const ImportedPair& pair) {
+    if (pair.unread) {
+        return QStringLiteral("読み取れませんでした");
+    }
     if (!IsTypeableAnswer(pair.answer)) {
         return QStringLiteral("入力できない答えです");
     }

@@ -8,10 +8,10 @@
 
 #include "dialogs/missing_dictionary_text.h"
 #include "dialogs/problem_list_model.h"
+#include "dialogs/reading_check_worker.h"
 #include "engine/message_box_style.h"
 #include "engine/question_check.h"
 #include "engine/question_file.h"
-#include "engine/reading/reading_check.h"
 #include "engine/reading/reading_generator.h"
 #include "platform/dialog_units.h"
 #include "platform/point_font.h"
@@ -38,9 +38,10 @@ CQuestionCheckDlg::CQuestionCheckDlg(QWidget* parent, const GamePaths& paths,
     CreateControls();
     const DialogBaseUnits units = GetDialogBaseUnits(font());
     resize(MapDialogRect(QRect(QPoint(0, 0), kDialogSize), units).size());
-    CReadingGenerator generator(readingDictionary, readingLibrary);
-    Fill(paths, generator);
+    Fill(paths, readingDictionary, readingLibrary);
 }
+
+CQuestionCheckDlg::~CQuestionCheckDlg() = default;
 
 void CQuestionCheckDlg::CreateControls() {
     m_staticSummary = new QLabel(this);
@@ -73,7 +74,8 @@ void CQuestionCheckDlg::CreateControls() {
     connect(m_btnClose, &QPushButton::clicked, this, [this] { done(IDOK); });
 }
 
-void CQuestionCheckDlg::Fill(const GamePaths& paths, CReadingGenerator& generator) {
+void CQuestionCheckDlg::Fill(const GamePaths& paths, const std::filesystem::path& readingDictionary,
+                             const std::string& readingLibrary) {
     QuestionLoad load = LoadQuestionLines(paths.questions, kUnlimitedLines);
     if (load.status != LoadStatus::Ok) {
         m_staticSummary->setText(load.missing
@@ -81,7 +83,7 @@ void CQuestionCheckDlg::Fill(const GamePaths& paths, CReadingGenerator& generato
                                      : QStringLiteral("問題ファイルを読み込めませんでした。"));
         return;
     }
-    FillReadings(load, generator);
+    FillReadings(load, readingDictionary, readingLibrary);
     std::vector<QuestionProblem> problems =
         CheckQuestionLines(load.lines, GameJudging(ReadJudgingOptions(paths.settings)).mode);
     const QString file = QStringLiteral("%1行、文字コード %2。")
@@ -94,20 +96,34 @@ void CQuestionCheckDlg::Fill(const GamePaths& paths, CReadingGenerator& generato
                                                   std::move(problems), m_listProblems));
 }
 
-void CQuestionCheckDlg::FillReadings(const QuestionLoad& load, CReadingGenerator& generator) {
-    const std::optional<std::vector<ReadingMismatch>> mismatches =
-        CheckReadings(generator, load.lines, load.encoding);
-    if (!mismatches) {
-        m_staticReadings->setText(MissingReadingText(generator.Open()));
+void CQuestionCheckDlg::FillReadings(const QuestionLoad& load,
+                                     const std::filesystem::path& readingDictionary,
+                                     const std::string& readingLibrary) {
+    // Opening MeCab takes a fraction of a millisecond; reading the pairs may take long.
+    if (const TaggerState state = CReadingGenerator(readingDictionary, readingLibrary).Open();
+        state != TaggerState::Ready) {
+        m_staticReadings->setText(MissingReadingText(state));
         m_listReadings->hide();
         return;
     }
+    m_staticReadings->setText(QStringLiteral("読みを調べています..."));
+    m_worker = std::make_unique<CReadingCheckWorker>(*this, readingDictionary, readingLibrary);
+    m_worker->Start(
+        load.lines, load.encoding,
+        [this](int done, int total) {
+            m_staticReadings->setText(
+                QStringLiteral("読みを調べています... (%1/%2組)").arg(done).arg(total));
+        },
+        [this](const std::vector<ReadingMismatch>& mismatches) { ShowReadings(mismatches); });
+}
+
+void CQuestionCheckDlg::ShowReadings(const std::vector<ReadingMismatch>& mismatches) {
     const auto kana = [](const std::u32string& text) {
         return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
     };
     QStringList rows;
-    rows.reserve(static_cast<qsizetype>(mismatches->size()));
-    for (const ReadingMismatch& mismatch : *mismatches) {
+    rows.reserve(static_cast<qsizetype>(mismatches.size()));
+    for (const ReadingMismatch& mismatch : mismatches) {
         rows.append(QStringLiteral("%1行目: 問題の読み「%2」、答えの読み「%3」")
                         .arg(QString::number(mismatch.line), kana(mismatch.comparison.questionKana),
                              kana(mismatch.comparison.answerKana)));

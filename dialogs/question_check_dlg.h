@@ -4,13 +4,15 @@
 
 #include <QDialog>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/question_file.h"
 #include "engine/reading/mecab_tagger.h"
+#include "engine/reading/reading_check.h"
 #include "engine/typing_game.h"
 
-class CReadingGenerator;
+class CReadingCheckWorker;
 class QLabel;
 class QListView;
 class QPushButton;
@@ -19,19 +21,26 @@ class CQuestionCheckDlg : public QDialog {
     Q_OBJECT
 
   public:
-    // Reads and checks the question file at once, so the window opens with its lists filled;
-    // the readings come from MeCab with the dictionary named.
+    // Reads and checks the question file at once, so the window opens with its list of
+    // problems filled; the readings come from MeCab with the dictionary named, on a thread of
+    // their own, and fill their list when they are done.
     explicit CQuestionCheckDlg(QWidget* parent = nullptr, const GamePaths& paths = {},
                                const std::filesystem::path& readingDictionary = kIpadicFolder,
                                const std::string& readingLibrary = kMecabLibrary);
+    ~CQuestionCheckDlg() override;
 
     // Runs the dialog modally until it ends; returns IDOK.
     int DoModal();
 
   private:
     void CreateControls();
-    void Fill(const GamePaths& paths, CReadingGenerator& generator);
-    void FillReadings(const QuestionLoad& load, CReadingGenerator& generator);
+    void Fill(const GamePaths& paths, const std::filesystem::path& readingDictionary,
+              const std::string& readingLibrary);
+    void FillReadings(const QuestionLoad& load, const std::filesystem::path& readingDictionary,
+                      const std::string& readingLibrary);
+    void ShowReadings(const std::vector<ReadingMismatch>& mismatches);
+
+    std::unique_ptr<CReadingCheckWorker> m_worker;
 
     // The controls, owned by the dialog as their parent.
     QLabel* m_staticSummary = nullptr;

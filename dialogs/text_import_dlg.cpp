@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "dialogs/text_reading_worker.h"
 #include "engine/question_file.h"
 #include "engine/reading/reading_generator.h"
+#include "engine/reading/sentence_cutter.h"
 #include "platform/message_box.h"
 #include "platform/point_font.h"
 #include "platform/text_codec.h"
@@ -28,6 +30,75 @@ namespace {
 constexpr int kQuestionLineWidth = 740;
 constexpr int kQuestionPoints = 300;
 const QString kQuestionFace = QStringLiteral("MS 明朝");
+
+// Qt lays a line out whole at every key typed in it, and a whole document when it is set: the
+// box holds no more than it lays out quickly.
+constexpr qsizetype kBoxChars = 1000000;
+constexpr std::size_t kBoxLineBytes = 30000;
+
+struct BoxText {
+    QString text;
+    bool shortened = false;
+    bool broken = false;
+};
+
+// The text as the box can hold it: no more than room characters, and long lines broken, at a
+// sentence end where there is one in reach.
+BoxText FitForBox(const QString& text, qsizetype room) {
+    BoxText fitted{text.left(std::max<qsizetype>(room, 0))};
+    fitted.shortened = fitted.text.size() < text.size();
+    if (fitted.shortened && !fitted.text.isEmpty() && fitted.text.back().isHighSurrogate()) {
+        fitted.text.chop(1);
+    }
+    const QByteArray utf8 = fitted.text.toUtf8();
+    const std::string broken = BreakLongLines(
+        std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())), kBoxLineBytes);
+    fitted.broken = broken.size() != static_cast<std::size_t>(utf8.size());
+    if (fitted.broken) {
+        fitted.text = QString::fromStdString(broken);
+    }
+    return fitted;
+}
+
+// What the window says of a text the box could not hold as it was; empty when it could.
+QString FittedNote(const BoxText& fitted, const QString& kept) {
+    QString note;
+    if (fitted.shortened) {
+        note = QStringLiteral("文章が長いため、最初の%1文字だけを%2。")
+                   .arg(fitted.text.size())
+                   .arg(kept);
+    }
+    if (fitted.broken) {
+        note += QStringLiteral("長い行は途中で改行しました。");
+    }
+    return note;
+}
+
+// The window's text box: a paste or a drop longer than the box holds is fitted to it, and
+// the window told.
+class CTextBox : public QPlainTextEdit {
+  public:
+    CTextBox(QWidget* parent, std::function<void(const QString&)> onFitted)
+        : QPlainTextEdit(parent), m_onFitted(std::move(onFitted)) {}
+
+  protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        if (source == nullptr || !source->hasText()) {
+            return;
+        }
+        const qsizetype kept =
+            document()->characterCount() - 1 - textCursor().selectedText().size();
+        const BoxText fitted = FitForBox(source->text(), kBoxChars - kept);
+        insertPlainText(fitted.text);
+        const QString note = FittedNote(fitted, QStringLiteral("貼り付けました"));
+        if (!note.isEmpty()) {
+            m_onFitted(note);
+        }
+    }
+
+  private:
+    std::function<void(const QString&)> m_onFitted;
+};
 
 QString ReadTextFile(const std::filesystem::path& path, bool& failed) {
     QuestionLoad load = LoadQuestionLines(path, kUnlimitedLines);
@@ -44,7 +115,7 @@ QString ReadTextFile(const std::filesystem::path& path, bool& failed) {
 
 CTextImportDlg::CTextImportDlg(QWidget* parent, GamePaths paths,
                                std::filesystem::path readingDictionary,
-                               const std::string& readingLibrary)
+                               const std::string& readingLibrary, SentenceReaderMaker makeReader)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_paths(std::move(paths)),
@@ -58,14 +129,21 @@ CTextImportDlg::CTextImportDlg(QWidget* parent, GamePaths paths,
         ShowMissingReading(state);
         return;
     }
-    m_worker = std::make_unique<CTextReadingWorker>(
-        *this, m_dictionary, CreatePointFont(kQuestionPoints, kQuestionFace), kQuestionLineWidth);
+    if (!makeReader) {
+        makeReader = [dictionary = m_dictionary, readingLibrary]() -> SentenceReader {
+            auto generator = std::make_shared<CReadingGenerator>(dictionary, readingLibrary);
+            return [generator](std::string_view text) { return generator->GenerateUtf8(text); };
+        };
+    }
+    m_worker = std::make_unique<CTextReadingWorker>(*this, std::move(makeReader),
+                                                    CreatePointFont(kQuestionPoints, kQuestionFace),
+                                                    kQuestionLineWidth);
 }
 
 CTextImportDlg::~CTextImportDlg() = default;
 
 void CTextImportDlg::CreateControls() {
-    m_editText = new QPlainTextEdit(this);
+    m_editText = new CTextBox(this, [this](const QString& note) { m_staticStatus->setText(note); });
     m_editText->setObjectName(QStringLiteral("IDC_TEXT_EDIT"));
     m_editText->setPlaceholderText(QStringLiteral("ここに文章を貼り付けてください"));
     m_btnOpen = new QPushButton(QStringLiteral("ファイルを開く(&O)..."), this);
@@ -195,14 +273,17 @@ void CTextImportDlg::StartReading(std::function<QString()> source) {
             m_progress->setValue(done);
         },
         [this](const QString& text, std::vector<ImportedPair> pairs, bool cancelled) {
+            QString note;
             if (m_editText->toPlainText() != text) {
-                m_editText->setPlainText(text);
+                const BoxText fitted = FitForBox(text, kBoxChars);
+                m_editText->setPlainText(fitted.text);
+                note = FittedNote(fitted, QStringLiteral("表示しています"));
             }
             const std::size_t count = pairs.size();
             m_pairs->SetPairs(std::move(pairs));
             ShowBusy(false);
             m_staticStatus->setText((cancelled ? QStringLiteral("中止しました。") : QString()) +
-                                    QStringLiteral("%1問の問題ができました。").arg(count));
+                                    QStringLiteral("%1問の問題ができました。").arg(count) + note);
         });
 }
 

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "dialogs/text_reading_worker.h"
 #include "engine/reading/mecab_tagger.h"
 #include "engine/typing_game.h"
 
-class CTextReadingWorker;
 class ImportedPairModel;
 class QLabel;
 class QPlainTextEdit;
@@ -24,10 +24,12 @@ class CTextImportDlg : public QDialog {
 
   public:
     // MeCab and its dictionary are opened when the window opens, to say at once when one is
-    // missing.
+    // missing. The sentences are read with them, or by the readers makeReader gives when it is
+    // set.
     explicit CTextImportDlg(QWidget* parent = nullptr, GamePaths paths = {},
                             std::filesystem::path readingDictionary = kIpadicFolder,
-                            const std::string& readingLibrary = kMecabLibrary);
+                            const std::string& readingLibrary = kMecabLibrary,
+                            SentenceReaderMaker makeReader = {});
     ~CTextImportDlg() override;
 
     // Runs the dialog modally until it ends; returns IDOK.

@@ -5,45 +5,33 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/reading/reading_generator.h"
 #include "engine/reading/sentence_cutter.h"
+#include "engine/text_encoding.h"
 
 namespace {
 
 // Progress is posted at most this often, so that a long text does not flood the window.
 constexpr std::chrono::milliseconds kProgressInterval(50);
+// A text is measured this many bytes at a time, so that a long one is given up on after the
+// first piece wider than the line.
+constexpr std::size_t kMeasureBytes = 256;
 
 }  // namespace
 
-CTextReadingWorker::CTextReadingWorker(QObject& receiver, std::filesystem::path dictionary,
+CTextReadingWorker::CTextReadingWorker(QObject& receiver, SentenceReaderMaker makeReader,
                                        QFont font, int width)
-    : m_receiver(&receiver),
-      m_dictionary(std::move(dictionary)),
+    : m_makeReader(std::move(makeReader)),
       m_font(std::move(font)),
-      m_width(width) {}
-
-CTextReadingWorker::~CTextReadingWorker() {
-    Cancel();
-}
+      m_width(width),
+      m_thread(receiver) {}
 
 void CTextReadingWorker::Start(TextSource source, ProgressHandler onProgress, DoneHandler onDone) {
-    Cancel();
-    m_cancel = false;
-    m_thread = std::thread([this, source = std::move(source), onProgress = std::move(onProgress),
-                            onDone = std::move(onDone)] { Run(source, onProgress, onDone); });
+    m_thread.Start([this, source = std::move(source), onProgress = std::move(onProgress),
+                    onDone = std::move(onDone)] { Run(source, onProgress, onDone); });
 }
 
 void CTextReadingWorker::Cancel() {
-    m_cancel = true;
-    if (m_thread.joinable()) {
-        m_thread.join();
-    }
-}
-
-void CTextReadingWorker::Post(std::function<void()> call) {
-    // The receiver owns this worker, which ends its thread before the receiver goes; calls
-    // still queued then are dropped with the receiver.
-    QMetaObject::invokeMethod(m_receiver, std::move(call), Qt::QueuedConnection);
+    m_thread.Cancel();
 }
 
 void CTextReadingWorker::Run(const TextSource& source, const ProgressHandler& onProgress,
@@ -56,53 +44,64 @@ void CTextReadingWorker::Run(const TextSource& source, const ProgressHandler& on
     // width, where kerning could tip it, is measured exactly.
     const QFontMetrics metrics(m_font);
     std::unordered_map<char32_t, int> advances;
+    const int margin = m_width / 20;
     const auto fits = [&](std::string_view piece) {
-        const QString line = QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size()));
         int sum = 0;
-        for (const char32_t c : line.toUcs4()) {
-            auto [found, added] = advances.try_emplace(c, 0);
-            if (added) {
-                found->second = metrics.horizontalAdvance(QString::fromUcs4(&c, 1));
+        for (std::string_view rest = piece; !rest.empty();) {
+            std::string_view part = WholeCharacterPrefix(rest, TextEncoding::Utf8, kMeasureBytes);
+            part = part.empty() ? rest : part;
+            rest.remove_prefix(part.size());
+            const QString line =
+                QString::fromUtf8(part.data(), static_cast<qsizetype>(part.size()));
+            for (const char32_t c : line.toUcs4()) {
+                auto [found, added] = advances.try_emplace(c, 0);
+                if (added) {
+                    found->second = metrics.horizontalAdvance(QString::fromUcs4(&c, 1));
+                }
+                sum += found->second;
             }
-            sum += found->second;
+            if (sum > m_width + margin) {
+                return false;
+            }
         }
-        const int margin = m_width / 20;
-        if (sum < m_width - margin || sum > m_width + margin) {
-            return sum <= m_width;
+        if (sum < m_width - margin) {
+            return true;
         }
-        return metrics.horizontalAdvance(line) <= m_width;
+        return metrics.horizontalAdvance(QString::fromUtf8(
+                   piece.data(), static_cast<qsizetype>(piece.size()))) <= m_width;
     };
-    CReadingGenerator generator(m_dictionary);
+    const SentenceReader read = m_makeReader();
+    const WordStartReader wordStarts = [&read](std::string_view window) {
+        std::optional<GeneratedAnswer> answer = read(window);
+        return answer ? std::move(answer->wordStarts) : std::vector<std::size_t>();
+    };
+    const auto cancelled = [this] { return m_thread.Cancelled(); };
     std::vector<ImportedPair> pairs;
     pairs.reserve(sentences.size());
     auto lastProgress = std::chrono::steady_clock::now();
-    for (int done = 0; done < total && !m_cancel; ++done) {
+    for (int done = 0; done < total && !cancelled(); ++done) {
         const std::string& sentence = sentences[static_cast<std::size_t>(done)];
-        std::optional<GeneratedAnswer> answer = generator.GenerateUtf8(sentence);
-        if (!answer) {
-            break;
-        }
-        std::vector<std::string> pieces = {sentence};
-        if (!fits(sentence)) {
-            pieces = CutToFit(sentence, answer->wordStarts, fits);
-        }
-        for (const std::string& piece : pieces) {
-            const std::optional<GeneratedAnswer> pieceAnswer =
-                pieces.size() > 1 ? generator.GenerateUtf8(piece) : answer;
-            if (pieceAnswer) {
-                pairs.push_back({QString::fromStdString(piece),
-                                 QString::fromStdString(pieceAnswer->romaji),
-                                 pieceAnswer->unknownWords, pieceAnswer->ambiguousReading});
+        // A sentence that fits is taken whole, its words never read apart.
+        CutToFit(sentence, wordStarts, fits, [&](std::string_view piece) {
+            const QString question =
+                QString::fromUtf8(piece.data(), static_cast<qsizetype>(piece.size()));
+            // A sentence MeCab cannot read is kept, marked, and the reading goes on.
+            if (const std::optional<GeneratedAnswer> answer = read(piece)) {
+                pairs.push_back({question, QString::fromStdString(answer->romaji),
+                                 answer->unknownWords, false, answer->ambiguousReading});
+            } else {
+                pairs.push_back({question, QString(), false, true});
             }
-        }
+            return !cancelled();
+        });
         const auto now = std::chrono::steady_clock::now();
         if (now - lastProgress >= kProgressInterval) {
             lastProgress = now;
-            Post([onProgress, done, total] { onProgress(done + 1, total); });
+            m_thread.Post([onProgress, done, total] { onProgress(done + 1, total); });
         }
     }
-    const bool cancelled = m_cancel;
-    Post([onDone, text, pairs = std::move(pairs), cancelled]() mutable {
-        onDone(text, std::move(pairs), cancelled);
+    const bool wasCancelled = cancelled();
+    m_thread.Post([onDone, text, pairs = std::move(pairs), wasCancelled]() mutable {
+        onDone(text, std::move(pairs), wasCancelled);
     });
 }

@@ -7,13 +7,19 @@
 #include <QFont>
 #include <QObject>
 #include <QString>
-#include <atomic>
-#include <filesystem>
 #include <functional>
-#include <thread>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/imported_pair.h"
+#include "dialogs/worker_thread.h"
+#include "engine/reading/generated_answer.h"
+
+// The answer of one UTF-8 sentence; nothing when MeCab cannot read it.
+using SentenceReader = std::function<std::optional<GeneratedAnswer>(std::string_view)>;
+// Makes a reader on the worker's thread, which alone uses it.
+using SentenceReaderMaker = std::function<SentenceReader()>;
 
 class CTextReadingWorker {
   public:
@@ -24,27 +30,22 @@ class CTextReadingWorker {
         std::function<void(const QString& text, std::vector<ImportedPair> pairs, bool cancelled)>;
 
     // The question line is width pixels wide in font.
-    CTextReadingWorker(QObject& receiver, std::filesystem::path dictionary, QFont font, int width);
-    // Cancels a reading still running and waits for its current sentence.
-    ~CTextReadingWorker();
-    // The thread holds a reference to this worker.
-    CTextReadingWorker(const CTextReadingWorker&) = delete;
-    CTextReadingWorker& operator=(const CTextReadingWorker&) = delete;
+    CTextReadingWorker(QObject& receiver, SentenceReaderMaker makeReader, QFont font, int width);
+    // Destroyed, it cancels a reading still running and waits for the question it is at.
 
     // Starts reading the text that source gives, which runs on the worker's thread too; a
     // reading still running is cancelled first.
     void Start(TextSource source, ProgressHandler onProgress, DoneHandler onDone);
+    // Asks the reading to stop after the question it is at; its done handler still comes.
     void Cancel();
 
   private:
     void Run(const TextSource& source, const ProgressHandler& onProgress,
              const DoneHandler& onDone);
-    void Post(std::function<void()> call);
 
-    QObject* m_receiver;
-    std::filesystem::path m_dictionary;
+    SentenceReaderMaker m_makeReader;
     QFont m_font;
     int m_width;
-    std::atomic<bool> m_cancel{false};
-    std::thread m_thread;
+    // Last, so that the thread ends before the members it reads go.
+    CWorkerThread m_thread;
 };

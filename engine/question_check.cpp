@@ -24,6 +24,25 @@ struct PairKeyHash {
     }
 };
 
+// The first kShownLineChars characters of the line.
+std::string_view ShownPart(std::string_view line, TextEncoding encoding) {
+    std::size_t end = 0;
+    for (std::size_t chars = 0; chars < kShownLineChars && end < line.size(); ++chars) {
+        const auto byte = static_cast<unsigned char>(line[end]);
+        if (encoding == TextEncoding::Cp932) {
+            end += IsCp932LeadByte(byte) ? 2 : 1;
+        } else {
+            // A byte that starts no sequence counts as a character, as the screen shows one.
+            ++end;
+            while (byte >= 0xC0 && end < line.size() &&
+                   (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) {
+                ++end;
+            }
+        }
+    }
+    return line.substr(0, std::min(end, line.size()));
+}
+
 }  // namespace
 
 std::vector<QuestionProblem> CheckQuestionLines(const std::vector<std::string>& lines,
@@ -64,4 +83,20 @@ std::vector<QuestionProblem> CheckQuestionLines(const std::vector<std::string>& 
                             lines.size() - kGameLineCapacity});
     }
     return problems;
+}
+
+std::vector<std::string> ShownGameLines(const std::vector<std::string>& lines,
+                                        TextEncoding encoding) {
+    std::vector<std::string> shown;
+    const std::size_t asked = std::min(lines.size(), kGameLineCapacity) / 2 * 2;
+    shown.reserve(asked);
+    for (std::size_t line = 0; line < asked; line += 2) {
+        shown.emplace_back(ShownPart(lines[line], encoding));
+        const std::string& answer = lines[line + 1];
+        const std::string_view shownAnswer = ShownPart(answer, encoding);
+        const bool typeable = shownAnswer.size() == answer.size() ||
+                              FindUntypeableByte(answer) == std::string_view::npos;
+        shown.emplace_back(typeable ? shownAnswer : std::string_view());
+    }
+    return shown;
 }

@@ -4,9 +4,14 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/judging_options.h"
+#include "engine/text_encoding.h"
+
+// The characters of a line that the game draws; a longer line is never seen past them.
+inline constexpr std::size_t kShownLineChars = 256;
 
 enum class ProblemKind {
     EmptyQuestion,     // line: the question line
@@ -32,3 +37,9 @@ struct QuestionProblem {
 // every pair otherwise.
 std::vector<QuestionProblem> CheckQuestionLines(const std::vector<std::string>& lines,
                                                 JudgingMode mode = JudgingMode::Strict);
+
+// The lines of the pairs a game asks, each no longer than the game shows it: all a reading of
+// them needs, in a copy another thread may read. An answer that holds a byte no key types past
+// what is shown is given as empty, as its pair is never asked either.
+std::vector<std::string> ShownGameLines(const std::vector<std::string>& lines,
+                                        TextEncoding encoding);

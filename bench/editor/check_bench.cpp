@@ -1,8 +1,10 @@
 // Prints how long the question file check takes to open on a q.txt of a million lines, with
-// its list filled and painted: the check itself, then the whole window. Offscreen unless a
-// platform is named.
+// its list filled and painted: the check itself, then the whole window; then the longest the
+// window waits, from its opening until its readings are in, on a question line of 1 MB and on
+// five of 100,000 characters. Offscreen unless a platform is named.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QListView>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/event_loop_gap.h"
 #include "bench/support/window_timing.h"
 #include "dialogs/question_check_dlg.h"
 #include "engine/question_check.h"
@@ -32,6 +35,44 @@ void WriteQuestionFile(const std::filesystem::path& path, bool utf8) {
         out << station << ' ' << number << "\r\ntoukyou eki " << number
             << (pair % 10 == 7 ? fullWidthA : "") << "\r\n";
     }
+}
+
+// The pairs' questions are count lines of chars characters each.
+void WriteLongQuestions(const std::filesystem::path& path, int count, int chars) {
+    std::ofstream out(path, std::ios::binary);
+    const std::string words = "今日は東京へ行きました";
+    for (int pair = 0; pair < count; ++pair) {
+        for (int written = 0; written < chars; written += 11) {
+            out << words;
+        }
+        out << "\r\nkyou ha toukyou he ikimashita\r\n";
+    }
+}
+
+bool TimeLongQuestions(const GamePaths& paths, const char* what, int count, int chars) {
+    WriteLongQuestions(paths.questions, count, chars);
+    CEventLoopGap gap;
+    gap.Start();
+    QElapsedTimer timer;
+    timer.start();
+    CQuestionCheckDlg dlg(nullptr, paths);
+    if (!ShowPainted(dlg)) {
+        return false;
+    }
+    const double opened = MillisecondsSince(timer);
+    auto* readings = dlg.findChild<QLabel*>("IDC_READING_SUMMARY");
+    if (!QTest::qWaitFor(
+            [&] {
+                return readings->text().contains(QStringLiteral("組の答え")) ||
+                       readings->text().contains(QStringLiteral("見つかりません"));
+            },
+            600000)) {
+        std::fprintf(stderr, "the readings never came\n");
+        return false;
+    }
+    std::printf("  %-30s opened in %8.1f ms, readings in %8.1f ms, longest wait %8.1f ms\n", what,
+                opened, MillisecondsSince(timer), gap.LongestMs());
+    return true;
 }
 
 }  // namespace
@@ -67,5 +108,9 @@ int main(int argc, char** argv) {
         PrintMedianAndBest("checking the lines alone:", checks);
         PrintMedianAndBest("opening the window, painted:", opens);
     }
-    return 0;
+    std::printf("Long question lines, painted:\n");
+    return TimeLongQuestions(paths, "one line of 1 MB", 1, 1000000 / 3) &&
+                   TimeLongQuestions(paths, "five of 100,000 characters", 5, 100000)
+               ? 0
+               : 1;
 }

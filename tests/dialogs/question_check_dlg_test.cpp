@@ -17,11 +17,19 @@ namespace {
 
 class CheckWindow : public EditorFixture {
   protected:
+    // Opens the window and waits until its readings are in.
     void OpenCheck(const std::filesystem::path& dictionary = kIpadicFolder,
                    const std::string& library = kMecabLibrary) {
         m_check = std::make_unique<CQuestionCheckDlg>(nullptr, Paths(), dictionary, library);
         m_check->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_check.get()));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !ReadingsRunning(); }));
+    }
+    QString ReadingSummary() const {
+        return m_check->findChild<QLabel*>("IDC_READING_SUMMARY")->text();
+    }
+    bool ReadingsRunning() const {
+        return ReadingSummary().startsWith(QStringLiteral("読みを調べています"));
     }
     QString Summary() const { return m_check->findChild<QLabel*>("IDC_CHECK_SUMMARY")->text(); }
     std::vector<std::string> Rows(const char* list = "IDC_CHECK_LIST") const {
@@ -159,5 +167,56 @@ TEST_F(CheckWindow, PairsAKanaGameCannotAskAreListedForKanaInput) {
     EXPECT_THAT(Rows(), ElementsAre("4行目: 答えをかなで読めません（かな入力では出題されません）",
                                     "6行目: 答えをかなで読めません（かな入力では出題されません）"));
 }
+
+TEST_F(CheckWindow, OpensBeforeItsReadingsAreDoneAndFillsThemIn) {
+    WriteQuestions("雨が降る。\r\nyuki ga furu.\r\n本を読む。\r\nhon wo yomu.\r\n");
+    m_check = std::make_unique<CQuestionCheckDlg>(nullptr, Paths());
+    // Open, the problems listed, while the readings are still to come.
+    EXPECT_EQ(Summary(), QStringLiteral("4行、文字コード UTF-8。問題は見つかりませんでした。"));
+    EXPECT_TRUE(ReadingsRunning());
+    EXPECT_TRUE(Rows("IDC_READING_LIST").empty());
+    m_check->show();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !ReadingsRunning(); }));
+    EXPECT_EQ(ReadingSummary(), QStringLiteral("1組の答えが問題の読みと合いません。"));
+    EXPECT_THAT(Rows("IDC_READING_LIST"),
+                ElementsAre("1行目: 問題の読み「あめがふる.」、答えの読み「ゆき が ふる.」"));
+}
+
+struct LongLinesCase {
+    const char* name;
+    int pairs;
+    int sentencesPerQuestion;
+};
+
+class CheckWindowLongLines : public CheckWindow,
+                             public ::testing::WithParamInterface<LongLinesCase> {};
+
+// Each question is read only as far as the game shows it: 51 sentences and a word.
+TEST_P(CheckWindowLongLines, ReadAsFarAsTheGameShowsThem) {
+    std::string question;
+    for (int i = 0; i < GetParam().sentencesPerQuestion; ++i) {
+        question += "雨が降る。";
+    }
+    std::string file;
+    for (int pair = 0; pair < GetParam().pairs; ++pair) {
+        file += question + "\r\nyuki ga furu.\r\n";
+    }
+    WriteQuestions(file);
+    OpenCheck();
+    const std::vector<std::string> rows = Rows("IDC_READING_LIST");
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(GetParam().pairs));
+    std::string shown;
+    for (int i = 0; i < 51; ++i) {
+        shown += "あめがふる.";
+    }
+    EXPECT_EQ(rows.front(), "1行目: 問題の読み「" + shown + "あめ」、答えの読み「ゆき が ふる.」");
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CheckWindowLongLines,
+                         ::testing::Values(LongLinesCase{"OneOfAMegabyte", 1, 1000000 / 15},
+                                           LongLinesCase{"FiveOf100000Characters", 5, 20000}),
+                         [](const ::testing::TestParamInfo<LongLinesCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

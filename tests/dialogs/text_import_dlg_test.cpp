@@ -1,6 +1,8 @@
 // The text window: a pasted or opened text becomes a table of questions and answers, and the
 // ticked pairs are appended to the question file in its encoding.
 #include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -8,13 +10,18 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTextBlock>
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "dialogs/missing_dictionary_text.h"
 #include "dialogs/text_import_dlg.h"
+#include "engine/reading/reading_generator.h"
 #include "platform/point_font.h"
 #include "tests/dialogs/editor_fixture.h"
 
@@ -35,11 +42,38 @@ void PrintTo(const TableRow& row, std::ostream* out) {
          << row.note;
 }
 
+// Reads with MeCab, each reading counted and made slow, so that a long sentence is still being
+// read when the test acts; a sentence holding 読めない is one MeCab cannot read.
+SentenceReaderMaker CountedReader(std::shared_ptr<std::atomic<int>> reads,
+                                  std::chrono::milliseconds each) {
+    return [reads, each]() -> SentenceReader {
+        auto generator = std::make_shared<CReadingGenerator>();
+        return [reads, each, generator](std::string_view text) -> std::optional<GeneratedAnswer> {
+            ++*reads;
+            std::this_thread::sleep_for(each);
+            if (text.find("読めない") != std::string_view::npos) {
+                return std::nullopt;
+            }
+            return generator->GenerateUtf8(text);
+        };
+    };
+}
+
+// One sentence of 16,000 characters without a full stop: 915 questions.
+QString LongSentence() {
+    QString sentence;
+    while (sentence.size() < 16000) {
+        sentence += QStringLiteral("私は毎朝駅まで歩いて");
+    }
+    return sentence;
+}
+
 class TextWindow : public EditorFixture {
   protected:
     void OpenText(const std::filesystem::path& dictionary = kIpadicFolder,
-                  const std::string& library = kMecabLibrary) {
-        m_text = std::make_unique<CTextImportDlg>(nullptr, Paths(), dictionary, library);
+                  const std::string& library = kMecabLibrary, SentenceReaderMaker makeReader = {}) {
+        m_text =
+            std::make_unique<CTextImportDlg>(nullptr, Paths(), dictionary, library, makeReader);
         m_text->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_text.get()));
     }
@@ -54,11 +88,27 @@ class TextWindow : public EditorFixture {
     QAbstractItemModel& Table() const {
         return *m_text->findChild<QTableView*>("IDC_PAIR_TABLE")->model();
     }
+    QPlainTextEdit& Box() const { return *m_text->findChild<QPlainTextEdit*>("IDC_TEXT_EDIT"); }
     // Reads the text as the player does and waits for the table.
     void Read(const QString& text) {
-        m_text->findChild<QPlainTextEdit*>("IDC_TEXT_EDIT")->setPlainText(text);
-        TextButton("IDC_READ_BUTTON").click();
+        StartReading(text);
         WaitUntilRead();
+    }
+    void StartReading(const QString& text) {
+        Box().setPlainText(text);
+        TextButton("IDC_READ_BUTTON").click();
+    }
+    // Starts reading the long sentence slowly and waits until some of it is read.
+    void StartReadingTheLongSentence() {
+        OpenText(kIpadicFolder, kMecabLibrary,
+                 CountedReader(m_reads, std::chrono::milliseconds(2)));
+        StartReading(LongSentence());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return *m_reads >= 20; }));
+    }
+    void Paste(const QString& text) {
+        QApplication::clipboard()->setText(text);
+        Box().setFocus();
+        QTest::keySequence(&Box(), QKeySequence::Paste);
     }
     void WaitUntilRead() {
         EXPECT_TRUE(QTest::qWaitFor([this] { return TextButton("IDC_READ_BUTTON").isEnabled(); }));
@@ -76,6 +126,7 @@ class TextWindow : public EditorFixture {
     }
 
     std::unique_ptr<CTextImportDlg> m_text;
+    std::shared_ptr<std::atomic<int>> m_reads = std::make_shared<std::atomic<int>>(0);
 };
 
 TEST_F(TextWindow, PastedTextBecomesTickedPairs) {
@@ -204,6 +255,64 @@ TEST_F(TextWindow, LongTextShowsProgressAndCanBeCancelled) {
     EXPECT_TRUE(Status().startsWith(QStringLiteral("中止しました。")));
     EXPECT_LT(Table().rowCount(), 20000);
     EXPECT_FALSE(m_text->findChild<QProgressBar*>("IDC_TEXT_PROGRESS")->isVisible());
+}
+
+TEST_F(TextWindow, CancelStopsInsideASentenceAndTellsThePairsMade) {
+    StartReadingTheLongSentence();
+    TextButton("IDC_CANCEL_BUTTON").click();
+    WaitUntilRead();
+    const int rows = Table().rowCount();
+    EXPECT_GT(rows, 0);
+    // Stopped long before the sentence's 915 questions were read.
+    EXPECT_LT(rows, 500);
+    EXPECT_EQ(Status(), QStringLiteral("中止しました。%1問の問題ができました。").arg(rows));
+}
+
+TEST_F(TextWindow, CloseDoesNotWaitForTheReading) {
+    StartReadingTheLongSentence();
+    TextButton("IDC_CLOSE_BUTTON").click();
+    EXPECT_FALSE(m_text->isVisible());
+    m_text.reset();
+    // The thread has ended with the window, long before the sentence was read.
+    const int reads = *m_reads;
+    EXPECT_LT(reads, 500);
+    QTest::qWait(20);
+    EXPECT_EQ(*m_reads, reads);
+}
+
+TEST_F(TextWindow, SentenceMeCabCannotReadIsMarkedAndTheNextRead) {
+    OpenText(kIpadicFolder, kMecabLibrary, CountedReader(m_reads, std::chrono::milliseconds(0)));
+    Read(QStringLiteral("雨が降る。読めない文です。晴れた。"));
+    EXPECT_THAT(Rows(), ElementsAre(TableRow{"雨が降る。", "ame ga furu.", true, ""},
+                                    TableRow{"読めない文です。", "", false, "読み取れませんでした"},
+                                    TableRow{"晴れた。", "hareta.", true, ""}));
+    EXPECT_EQ(Status(), QStringLiteral("3問の問題ができました。"));
+}
+
+TEST_F(TextWindow, PastedLongLineIsBrokenAtSentenceEnds) {
+    OpenText();
+    // A megabyte: twelve characters of three bytes each, repeated.
+    const QString line = QStringLiteral("今日は東京へ行きました。").repeated(1000000 / 36 + 1);
+    Paste(line);
+    EXPECT_EQ(Status(), QStringLiteral("長い行は途中で改行しました。"));
+    EXPECT_GT(Box().document()->blockCount(), 1);
+    for (QTextBlock block = Box().document()->begin(); block.isValid(); block = block.next()) {
+        EXPECT_TRUE(block.text().endsWith(QStringLiteral("。"))) << block.blockNumber();
+    }
+    EXPECT_EQ(Box().toPlainText().remove(QLatin1Char('\n')), line);
+}
+
+TEST_F(TextWindow, PastedTextLongerThanTheBoxIsCutWithANote) {
+    OpenText();
+    // Ten megabytes: five characters of three bytes each and a line end, repeated.
+    const QString text = QStringLiteral("雨が降る。\n").repeated(10000000 / 16 + 1);
+    Paste(text);
+    const QString kept = Box().toPlainText();
+    EXPECT_LT(kept.size(), text.size());
+    EXPECT_TRUE(text.startsWith(kept));
+    EXPECT_EQ(
+        Status(),
+        QStringLiteral("文章が長いため、最初の%1文字だけを貼り付けました。").arg(kept.size()));
 }
 
 TEST_F(TextWindow, MissingDictionarySaysSoInPlaceOfTheContent) {

@@ -78,4 +78,52 @@ TEST(QuestionCheck, KanaInputListsAnswersWithoutAKanaLine) {
               (Problems{{ProblemKind::BeyondGameLines, kGameLineCapacity + 1, 2}}));
 }
 
+std::string Repeated(const std::string& text, std::size_t times) {
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+struct ShownCase {
+    const char* name;
+    std::vector<std::string> lines;
+    TextEncoding encoding;
+    std::vector<std::string> shown;
+};
+
+class ShownLines : public testing::TestWithParam<ShownCase> {};
+
+// What a reading of the pairs a game asks needs: each line as far as the game draws it.
+TEST_P(ShownLines, AsFarAsTheGameShowsThem) {
+    EXPECT_EQ(ShownGameLines(GetParam().lines, GetParam().encoding), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ShownLines,
+    testing::Values(
+        ShownCase{"Utf8QuestionCutAtWholeCharacters",
+                  {Repeated("あ", 300), Repeated("a", 300)},
+                  TextEncoding::Utf8,
+                  {Repeated("あ", 256), Repeated("a", 256)}},
+        ShownCase{"Cp932TwoByteCharacters",
+                  {Repeated("\x82\xa0", 300) + "x", "a"},
+                  TextEncoding::Cp932,
+                  {Repeated("\x82\xa0", 256), "a"}},
+        ShownCase{"ShortLinesWhole", {"雨", "ame", "半端"}, TextEncoding::Utf8, {"雨", "ame"}},
+        // The pair is never asked, so it is read as one with no answer.
+        ShownCase{"AnswerUntypeablePastWhatIsShown",
+                  {"雨", Repeated("a", 300) + "\t"},
+                  TextEncoding::Utf8,
+                  {"雨", ""}},
+        ShownCase{
+            "AnswerUntypeableWhereShownKept", {"雨", "\ta"}, TextEncoding::Utf8, {"雨", "\ta"}}),
+    [](const testing::TestParamInfo<ShownCase>& info) { return std::string(info.param.name); });
+
+TEST(ShownLinesOfAFile, OnlyTheLinesAGameReads) {
+    std::vector<std::string> lines(kGameLineCapacity + 4, "q");
+    EXPECT_EQ(ShownGameLines(lines, TextEncoding::Utf8).size(), kGameLineCapacity);
+}
+
 }  // namespace
