@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "bench/support/event_loop_gap.h"
@@ -45,6 +46,18 @@ class TextWindow {
         std::fprintf(stderr, "the reading never ended\n");
         return false;
     }
+    // Milliseconds from 問題を作る to the table filled and painted; none when the reading never
+    // ends.
+    std::optional<double> ReadAndShow() {
+        QElapsedTimer timer;
+        timer.start();
+        Button("IDC_READ_BUTTON").click();
+        if (!WaitUntilRead()) {
+            return std::nullopt;
+        }
+        Table().repaint();
+        return MillisecondsSince(timer);
+    }
     void Close() {
         m_dlg->done(0);
         m_dlg.reset();
@@ -76,14 +89,11 @@ bool TimeTenThousandSentences(const std::filesystem::path& root) {
             return false;
         }
         window.Edit().setPlainText(text);
-        QElapsedTimer timer;
-        timer.start();
-        window.Button("IDC_READ_BUTTON").click();
-        if (!window.WaitUntilRead()) {
+        const std::optional<double> shown = window.ReadAndShow();
+        if (!shown) {
             return false;
         }
-        window.Table().repaint();
-        runs.push_back(MillisecondsSince(timer));
+        runs.push_back(*shown);
         rows = window.Table().model()->rowCount();
     }
     // The longer sentence is too wide for the question line and becomes two questions.
@@ -102,17 +112,14 @@ bool TimeLongSentence(const std::filesystem::path& root) {
     window.Edit().setPlainText(LongSentence());
     CEventLoopGap gap;
     gap.Start();
-    QElapsedTimer timer;
-    timer.start();
-    window.Button("IDC_READ_BUTTON").click();
-    if (!window.WaitUntilRead()) {
+    const std::optional<double> shown = window.ReadAndShow();
+    if (!shown) {
         return false;
     }
-    window.Table().repaint();
     std::printf("A sentence of %d characters without a full stop, read into %d questions:\n",
                 kLongSentenceChars, window.Table().model()->rowCount());
-    std::printf("  %-34s %10.1f ms\n  %-34s %10.1f ms\n", "read and shown",
-                MillisecondsSince(timer), "longest wait of the window", gap.LongestMs());
+    std::printf("  %-34s %10.1f ms\n  %-34s %10.1f ms\n", "read and shown", *shown,
+                "longest wait of the window", gap.LongestMs());
     return true;
 }
 

@@ -36,20 +36,6 @@ using Rows = std::vector<std::string>;
 
 constexpr int kGamesEach = 100;
 
-// The games waiting in the pending folder; a temporary file a kill left in the middle of a
-// write holds no game yet.
-std::vector<std::string> PendingNames(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(folder / kPendingFolderName, error)) {
-        if (entry.path().extension() == ".game") {
-            names.push_back(entry.path().filename().string());
-        }
-    }
-    return names;
-}
-
 class HistoryProcesses : public testing::Test {
   protected:
     void SetUp() override {
@@ -93,7 +79,7 @@ TEST_F(HistoryProcesses, TwoWritersAtOnceLoseNothing) {
 // file's removal, and said stored once more by the writer that meets it.
 int StoredYetPending(const std::filesystem::path& folder, const std::filesystem::path& file) {
     std::string ids;
-    for (const std::string& name : PendingNames(folder)) {
+    for (const std::string& name : PendingGameNames(folder)) {
         ids += (ids.empty() ? "'" : ",'") + std::filesystem::path(name).stem().string() + "'";
     }
     return ids.empty() ? 0
@@ -147,7 +133,7 @@ TEST_F(HistoryProcesses, KilledWriterKeepsEveryStoredGame) {
     while (last.ReadLine(std::chrono::seconds(30))) {
     }
     EXPECT_EQ(last.Wait(std::chrono::seconds(60)), 0);
-    EXPECT_EQ(PendingNames(folder.Path()), std::vector<std::string>{});
+    EXPECT_EQ(PendingGameNames(folder.Path()), std::vector<std::string>{});
     EXPECT_EQ(QueryRows(file, "SELECT count(*) FROM game_records"), Count());
     CHistoryStore store(file);
     EXPECT_TRUE(store.Store(MakeGame("2026-12-22T00:00:00Z", 3, 0, 1.0f)));

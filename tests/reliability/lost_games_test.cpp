@@ -45,18 +45,6 @@ bool WaitFor(Condition condition, std::chrono::milliseconds longest = 10s) {
     return true;
 }
 
-std::vector<std::string> PendingNames(const std::filesystem::path& folder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(folder / kPendingFolderName, error)) {
-        if (entry.path().extension() == ".game") {
-            names.push_back(entry.path().filename().string());
-        }
-    }
-    return names;
-}
-
 // Fills the file system of the folder to the last byte.
 void FillDisk(const std::filesystem::path& filler) {
     const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
@@ -217,12 +205,12 @@ TEST(LostGames, SigtermKeepsTheQueuedGameForTheNextStart) {
         std::string(kPendingFolderName) + "/" + game.recordId + ".game";
     EXPECT_NE(ReadBytes(folder / "errors.txt").find(named), std::string::npos)
         << ReadBytes(folder / "errors.txt");
-    EXPECT_EQ(PendingNames(folder.Path()), std::vector<std::string>{game.recordId + ".game"});
+    EXPECT_EQ(PendingGameNames(folder.Path()), std::vector<std::string>{game.recordId + ".game"});
     held.Release();
     {
         Program program(folder.Path(), folder / "errors.txt");
         ASSERT_TRUE(program.Catches(SIGHUP));
-        EXPECT_TRUE(WaitFor([&] { return PendingNames(folder.Path()).empty(); }));
+        EXPECT_TRUE(WaitFor([&] { return PendingGameNames(folder.Path()).empty(); }));
         const int status = program.EndWith(SIGHUP, 10s);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     }
@@ -251,7 +239,7 @@ TEST(LostGames, SigkillAfterTheGameEndLosesNothingTheNextStartStores) {
         const int status = writer.Wait(30s);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
     }
-    ASSERT_EQ(PendingNames(folder.Path()).size(), 1u);
+    ASSERT_EQ(PendingGameNames(folder.Path()).size(), 1u);
     held.Release();
     ChildProcess next({"history", folder.Path().string(), "1"},
                       ::open("/dev/null", O_RDONLY | O_CLOEXEC));
@@ -261,7 +249,7 @@ TEST(LostGames, SigkillAfterTheGameEndLosesNothingTheNextStartStores) {
     // The killed run's game and the next run's own.
     EXPECT_EQ(QueryRows(file, "SELECT count(*) FROM games"), Rows{"3"});
     EXPECT_EQ(QueryRows(file, "SELECT count(*) FROM game_records"), Rows{"2"});
-    EXPECT_EQ(PendingNames(folder.Path()), std::vector<std::string>{});
+    EXPECT_EQ(PendingGameNames(folder.Path()), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include "engine/history/pending_games.h"
+
 FinishedGame MakeGame(std::string_view startedAt, std::int32_t hits, std::int32_t misses,
                       float seconds, std::int32_t questions) {
     FinishedGame game;
@@ -49,4 +51,16 @@ std::vector<std::string> QueryRows(const std::filesystem::path& file, std::strin
     sqlite3_finalize(statement);
     sqlite3_close(db);
     return rows;
+}
+
+std::vector<std::string> PendingGameNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(folder / kPendingFolderName, error)) {
+        if (entry.path().extension() == ".game") {
+            names.push_back(entry.path().filename().string());
+        }
+    }
+    return names;
 }

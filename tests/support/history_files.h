@@ -18,3 +18,7 @@ FinishedGame MakeGame(std::string_view startedAt, std::int32_t hits, std::int32_
 bool RunSql(const std::filesystem::path& file, std::string_view sql);
 // Every row of a query, each row's columns joined by '|', NULL as "NULL".
 std::vector<std::string> QueryRows(const std::filesystem::path& file, std::string_view sql);
+
+// The games waiting in the data folder's pending folder, by file name; a temporary file that a
+// kill left in the middle of a write holds no game yet.
+std::vector<std::string> PendingGameNames(const std::filesystem::path& folder);
