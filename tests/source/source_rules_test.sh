@@ -51,8 +51,9 @@ declare -A top_allowed=(
 )
 
 # What each engine subfolder may include from, besides itself. A new subfolder needs its row.
-# The game sits above them all; `engine` is the root, whose files include any subfolder and are
-# included by any but the base until the root is split into base/ and game/.
+# The game sits above them all.
+# Until the root is split into base/ and game/, `engine` stands for the root, whose files
+# include any engine folder and are included by any but the base.
 declare -A engine_allowed=(
     [engine]="*"
     [engine/base]=""
