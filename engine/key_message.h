@@ -21,6 +21,10 @@ inline constexpr std::uint32_t VK_DELETE = 46;
 inline constexpr std::uint32_t VK_F6 = 117;
 inline constexpr std::uint32_t VK_F10 = 121;
 
+// The character that stands for Enter among the due characters: every answer ends with it, and
+// the keyboard model gives it to the Enter key so that the key's counts are found under it.
+inline constexpr unsigned char kEnterCharacter = '\n';
+
 // One message as the message loop hands it to the view: its kind and, for key messages,
 // the virtual-key code and the character the desktop's keyboard layout gives for the key.
 struct KeyMessage {
