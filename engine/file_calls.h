@@ -1,6 +1,6 @@
-// The operating system's file calls that the data files need. This header is the seam for a
-// port: each system implements it in a file of its own (file_calls_posix.cpp here). The
-// settings file and its atomic replacement reach the system only through it.
+// The operating system's file calls that the data files need, implemented in
+// file_calls_posix.cpp. Some files still call the system themselves, for calls of their own
+// (pread, flock on a pending file, dlopen, iconv, threads); docs/system_calls.md lists them.
 #pragma once
 
 #include <chrono>

@@ -1,5 +1,5 @@
-// The encoding of a question file, decided from its own bytes: the system keeps the bytes as
-// they are and only the front end decodes them, so the engine needs no converter.
+// The encoding of a question file, decided from its own bytes. The game keeps the bytes as they
+// are and judges an answer on them, so only what shows or reads the text decodes it.
 #pragma once
 
 #include <cstddef>

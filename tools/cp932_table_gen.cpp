@@ -1,6 +1,7 @@
 // Writes platform/cp932_table.inc, the code page 932 tables of platform/cp932_codec.cpp, from
-// glibc's iconv "CP932". The table is checked in so that builds without iconv (Windows) need
-// nothing more; tests/codec fails when it no longer matches what this program writes.
+// glibc's iconv "CP932". The table is checked in so that the program needs no converter at run
+// time and decodes alike whatever the C library holds; tests/codec fails when it no longer
+// matches what this program writes.
 //
 // To regenerate, on a glibc system:
 //   cmake --build build --target cp932_table_gen

@@ -31,8 +31,8 @@ class CKanaJudge : public IAnswerJudge {
     // The kana typed so far, in UTF-8: a voiced kana shows as its base kana until its mark
     // comes.
     const std::string& Typed() const { return m_strTyped; }
-    // The key and Shift of the keystroke due next, for a guide to light; no key once only Enter
-    // is due.
+    // The key and Shift of the keystroke due next, for whatever types the line by its keys (the
+    // guide lights its keys through kana_legends.h instead); no key once only Enter is due.
     PhysicalKeystroke DueKey() const { return PhysicalKeyOf(Due()); }
 
   private:
