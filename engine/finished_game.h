@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/key_tables.h"
 #include "engine/text_encoding.h"
 
-// The character that stands for Enter among the due characters: every answer ends with it.
-inline constexpr unsigned char kEnterCharacter = '\n';
 inline constexpr char kStrictMode[] = "strict";
 // Its key counts are by kana keystroke (engine/kana/kana_keys.h) in place of characters.
 inline constexpr char kKanaMode[] = "kana";
