@@ -1,5 +1,6 @@
 // The encoding of a question file, decided from its own bytes: the system keeps the bytes as
-// they are and only the front end decodes them, so the engine needs no converter.
+// they are and decodes them only where they are shown or read (engine/cp932.h), so a file is
+// written back as it was read.
 #pragma once
 
 #include <cstddef>
