@@ -23,13 +23,9 @@
 #include "platform/message_box.h"
 #include "platform/point_font.h"
 #include "platform/text_codec.h"
+#include "res/question_line.h"
 
 namespace {
-
-// The game draws its question line from x = 50 in an 800-pixel window, in this font.
-constexpr int kQuestionLineWidth = 740;
-constexpr int kQuestionPoints = 300;
-const QString kQuestionFace = QStringLiteral("MS 明朝");
 
 // Qt lays a line out whole at every key typed in it, and a whole document when it is set: the
 // box holds no more than it lays out quickly.
@@ -135,9 +131,9 @@ CTextImportDlg::CTextImportDlg(QWidget* parent, GamePaths paths,
             return [generator](std::string_view text) { return generator->GenerateUtf8(text); };
         };
     }
-    m_worker = std::make_unique<CTextReadingWorker>(*this, std::move(makeReader),
-                                                    CreatePointFont(kQuestionPoints, kQuestionFace),
-                                                    kQuestionLineWidth);
+    m_worker = std::make_unique<CTextReadingWorker>(
+        *this, std::move(makeReader),
+        CreatePointFont(kQuestionPoints, QString::fromUtf8(kQuestionFace)), kQuestionLineWidth);
 }
 
 CTextImportDlg::~CTextImportDlg() = default;

@@ -25,6 +25,28 @@ inline constexpr std::uint32_t VK_F10 = 121;
 // the keyboard model gives it to the Enter key so that the key's counts are found under it.
 inline constexpr unsigned char kEnterCharacter = '\n';
 
+// The keys of a Japanese keyboard beside the letters and digits, named by what the window system
+// calls them; the comment gives the key's JIS legend.
+inline constexpr std::uint32_t VK_CAPITAL = 20;     // 英数
+inline constexpr std::uint32_t VK_KANA = 21;        // かな
+inline constexpr std::uint32_t VK_KANJI = 25;       // 半/全
+inline constexpr std::uint32_t VK_CONVERT = 28;     // 変換
+inline constexpr std::uint32_t VK_NONCONVERT = 29;  // 無変換
+inline constexpr std::uint32_t VK_LWIN = 91;
+inline constexpr std::uint32_t VK_APPS = 93;
+inline constexpr std::uint32_t VK_OEM_1 = 186;       // :
+inline constexpr std::uint32_t VK_OEM_PLUS = 187;    // ;
+inline constexpr std::uint32_t VK_OEM_COMMA = 188;   // ,
+inline constexpr std::uint32_t VK_OEM_MINUS = 189;   // -
+inline constexpr std::uint32_t VK_OEM_PERIOD = 190;  // .
+inline constexpr std::uint32_t VK_OEM_2 = 191;       // /
+inline constexpr std::uint32_t VK_OEM_3 = 192;       // @
+inline constexpr std::uint32_t VK_OEM_4 = 219;       // [
+inline constexpr std::uint32_t VK_OEM_5 = 220;       // ¥
+inline constexpr std::uint32_t VK_OEM_6 = 221;       // ]
+inline constexpr std::uint32_t VK_OEM_7 = 222;       // ^
+inline constexpr std::uint32_t VK_OEM_102 = 226;     // ろ
+
 // One message as the message loop hands it to the view: its kind and, for key messages,
 // the virtual-key code and the character the desktop's keyboard layout gives for the key.
 struct KeyMessage {

@@ -1,5 +1,6 @@
-// The encoding of a question file, decided from its own bytes. The game keeps the bytes as they
-// are and judges an answer on them, so only what shows or reads the text decodes it.
+// The encoding of a question file, decided from its own bytes: the system keeps the bytes as
+// they are and decodes them only where they are shown or read (engine/cp932.h), so a file is
+// written back as it was read.
 #pragma once
 
 #include <cstddef>

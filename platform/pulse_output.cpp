@@ -2,39 +2,26 @@
 
 #include <pulse/simple.h>
 
-#include <QLibrary>
 #include <array>
 #include <cstdint>
+
+#include "engine/late_library.h"
 
 namespace {
 
 // The sound library is loaded at the first tone rather than linked: it pulls a dozen codec
 // libraries into every start-up of the game, and a machine without it only loses the sound.
-struct PulseSimple {
-    decltype(&pa_simple_new) New = nullptr;
-    decltype(&pa_simple_write) Write = nullptr;
-    decltype(&pa_simple_drain) Drain = nullptr;
-    decltype(&pa_simple_free) Free = nullptr;
+struct PulseSimple : LateLibrary {
+    PulseSimple() : LateLibrary("libpulse-simple.so.0") {}
 
-    bool Loaded() const { return New && Write && Drain && Free; }
+    LATE_FUNCTION(New, pa_simple_new);
+    LATE_FUNCTION(Write, pa_simple_write);
+    LATE_FUNCTION(Drain, pa_simple_drain);
+    LATE_FUNCTION(Free, pa_simple_free);
 };
 
 const PulseSimple& Library() {
-    static const PulseSimple library = [] {
-        QLibrary file(QStringLiteral("pulse-simple"), 0);
-        PulseSimple functions;
-        if (file.load()) {
-            functions.New =
-                reinterpret_cast<decltype(&pa_simple_new)>(file.resolve("pa_simple_new"));
-            functions.Write =
-                reinterpret_cast<decltype(&pa_simple_write)>(file.resolve("pa_simple_write"));
-            functions.Drain =
-                reinterpret_cast<decltype(&pa_simple_drain)>(file.resolve("pa_simple_drain"));
-            functions.Free =
-                reinterpret_cast<decltype(&pa_simple_free)>(file.resolve("pa_simple_free"));
-        }
-        return functions;
-    }();
+    static const PulseSimple library;
     return library;
 }
 
@@ -64,7 +51,7 @@ bool PulseOutput::Connect() {
     if (m_stream != nullptr) {
         return true;
     }
-    if (std::chrono::steady_clock::now() < m_retryAt || !Library().Loaded()) {
+    if (std::chrono::steady_clock::now() < m_retryAt || !Library().loaded) {
         return false;
     }
     const pa_buffer_attr attr{

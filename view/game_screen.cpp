@@ -5,6 +5,7 @@
 
 #include "platform/format_string.h"
 #include "platform/point_font.h"
+#include "res/question_line.h"
 #include "view/screen_colours.h"
 
 namespace {
@@ -57,7 +58,9 @@ void DrawTransitionBar(CDC& dc, std::chrono::milliseconds sweep) {
 }
 
 void DrawQuestionLine(CDC& dc, const QString& question) {
-    DrawLine(dc, 50, 0, CreatePointFont(300, QStringLiteral("MS 明朝")), kQuestionGreen, question);
+    DrawLine(dc, kQuestionLeft, 0,
+             CreatePointFont(kQuestionPoints, QString::fromUtf8(kQuestionFace)), kQuestionGreen,
+             question);
 }
 
 void DrawAnswerLine(CDC& dc, const QString& answer) {

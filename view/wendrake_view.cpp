@@ -24,6 +24,7 @@
 #include "platform/prepared_font.h"
 #include "platform/text_codec.h"
 #include "platform/window_timer.h"
+#include "res/program_caption.h"
 #include "res/resource.h"
 #include "view/frame_placement.h"
 #include "view/game_screen.h"
@@ -55,7 +56,8 @@ CTypingGame::RandomSource TimeSeededRandom() {
 }
 
 QString LessonCaption(const std::string& title, TextEncoding encoding) {
-    return QStringLiteral("Korivane - ") + DecodePrefix(title, encoding, kCaptionChars);
+    return QString::fromUtf8(kCaptionName) + QString::fromUtf8(kLessonCaptionSeparator) +
+           DecodePrefix(title, encoding, kCaptionChars);
 }
 
 }  // namespace
@@ -259,9 +261,9 @@ void CWendrakeView::OnTimer(unsigned nIDEvent) {
 
 void CWendrakeView::ShowIdleCaption() {
     const LessonFile* lesson = m_game->CurrentLesson();
-    window()->setWindowTitle(lesson == nullptr
-                                 ? QStringLiteral("Korivane -for your typing skill-")
-                                 : LessonCaption(lesson->header.title, lesson->encoding));
+    window()->setWindowTitle(
+        lesson == nullptr ? QString::fromUtf8(kCaptionName) + QString::fromUtf8(kIdleCaptionTail)
+                          : LessonCaption(lesson->header.title, lesson->encoding));
 }
 
 void CWendrakeView::OnDraw(CDC& dc) {

@@ -5,32 +5,33 @@
 
 #include <sqlite3.h>
 
-struct SqliteLibrary {
-    decltype(&sqlite3_open_v2) open = nullptr;
-    decltype(&sqlite3_close) close = nullptr;
-    decltype(&sqlite3_db_readonly) dbReadonly = nullptr;
-    decltype(&sqlite3_busy_timeout) busyTimeout = nullptr;
-    decltype(&sqlite3_exec) exec = nullptr;
-    decltype(&sqlite3_errcode) errcode = nullptr;
-    decltype(&sqlite3_last_insert_rowid) lastInsertRowid = nullptr;
-    decltype(&sqlite3_prepare_v2) prepare = nullptr;
-    decltype(&sqlite3_finalize) finalize = nullptr;
-    decltype(&sqlite3_bind_int64) bindInt64 = nullptr;
-    decltype(&sqlite3_bind_double) bindDouble = nullptr;
-    decltype(&sqlite3_bind_text) bindText = nullptr;
-    decltype(&sqlite3_bind_blob) bindBlob = nullptr;
-    decltype(&sqlite3_bind_null) bindNull = nullptr;
-    decltype(&sqlite3_step) step = nullptr;
-    decltype(&sqlite3_reset) reset = nullptr;
-    decltype(&sqlite3_column_count) columnCount = nullptr;
-    decltype(&sqlite3_column_int64) columnInt64 = nullptr;
-    decltype(&sqlite3_column_double) columnDouble = nullptr;
-    decltype(&sqlite3_column_blob) columnBlob = nullptr;
-    decltype(&sqlite3_column_bytes) columnBytes = nullptr;
-    decltype(&sqlite3_column_type) columnType = nullptr;
+#include "engine/late_library.h"
 
-    // False when the library or one of its functions could not be found.
-    bool loaded = false;
+struct SqliteLibrary : LateLibrary {
+    SqliteLibrary();
+
+    LATE_FUNCTION(open, sqlite3_open_v2);
+    LATE_FUNCTION(close, sqlite3_close);
+    LATE_FUNCTION(dbReadonly, sqlite3_db_readonly);
+    LATE_FUNCTION(busyTimeout, sqlite3_busy_timeout);
+    LATE_FUNCTION(exec, sqlite3_exec);
+    LATE_FUNCTION(errcode, sqlite3_errcode);
+    LATE_FUNCTION(lastInsertRowid, sqlite3_last_insert_rowid);
+    LATE_FUNCTION(prepare, sqlite3_prepare_v2);
+    LATE_FUNCTION(finalize, sqlite3_finalize);
+    LATE_FUNCTION(bindInt64, sqlite3_bind_int64);
+    LATE_FUNCTION(bindDouble, sqlite3_bind_double);
+    LATE_FUNCTION(bindText, sqlite3_bind_text);
+    LATE_FUNCTION(bindBlob, sqlite3_bind_blob);
+    LATE_FUNCTION(bindNull, sqlite3_bind_null);
+    LATE_FUNCTION(step, sqlite3_step);
+    LATE_FUNCTION(reset, sqlite3_reset);
+    LATE_FUNCTION(columnCount, sqlite3_column_count);
+    LATE_FUNCTION(columnInt64, sqlite3_column_int64);
+    LATE_FUNCTION(columnDouble, sqlite3_column_double);
+    LATE_FUNCTION(columnBlob, sqlite3_column_blob);
+    LATE_FUNCTION(columnBytes, sqlite3_column_bytes);
+    LATE_FUNCTION(columnType, sqlite3_column_type);
 };
 
 // Loads the library on the first call, from any thread; later calls give the same table.

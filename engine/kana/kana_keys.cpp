@@ -3,25 +3,27 @@
 #include <array>
 #include <iterator>
 
+#include "engine/key_message.h"
+
 namespace {
 
 // clang-format off
 constexpr KanaKey kKeys[] = {
     {'1', U'ぬ', 0}, {'2', U'ふ', 0}, {'3', U'あ', U'ぁ'}, {'4', U'う', U'ぅ'},
     {'5', U'え', U'ぇ'}, {'6', U'お', U'ぉ'}, {'7', U'や', U'ゃ'}, {'8', U'ゆ', U'ゅ'},
-    {'9', U'よ', U'ょ'}, {'0', U'わ', U'を'}, {189, U'ほ', 0}, {222, U'へ', 0}, {220, U'ー', 0},
+    {'9', U'よ', U'ょ'}, {'0', U'わ', U'を'}, {VK_OEM_MINUS, U'ほ', 0}, {VK_OEM_7, U'へ', 0}, {VK_OEM_5, U'ー', 0},
 
     {'Q', U'た', 0}, {'W', U'て', 0}, {'E', U'い', U'ぃ'}, {'R', U'す', 0}, {'T', U'か', 0},
     {'Y', U'ん', 0}, {'U', U'な', 0}, {'I', U'に', 0}, {'O', U'ら', 0}, {'P', U'せ', 0},
-    {192, kVoicedMark, 0}, {219, kSemiVoicedMark, U'「'},
+    {VK_OEM_3, kVoicedMark, 0}, {VK_OEM_4, kSemiVoicedMark, U'「'},
 
     {'A', U'ち', 0}, {'S', U'と', 0}, {'D', U'し', 0}, {'F', U'は', 0}, {'G', U'き', 0},
-    {'H', U'く', 0}, {'J', U'ま', 0}, {'K', U'の', 0}, {'L', U'り', 0}, {187, U'れ', 0},
-    {186, U'け', 0}, {221, U'む', U'」'},
+    {'H', U'く', 0}, {'J', U'ま', 0}, {'K', U'の', 0}, {'L', U'り', 0}, {VK_OEM_PLUS, U'れ', 0},
+    {VK_OEM_1, U'け', 0}, {VK_OEM_6, U'む', U'」'},
 
     {'Z', U'つ', U'っ'}, {'X', U'さ', 0}, {'C', U'そ', 0}, {'V', U'ひ', 0}, {'B', U'こ', 0},
-    {'N', U'み', 0}, {'M', U'も', 0}, {188, U'ね', U'、'}, {190, U'る', U'。'},
-    {191, U'め', U'・'}, {226, U'ろ', 0},
+    {'N', U'み', 0}, {'M', U'も', 0}, {VK_OEM_COMMA, U'ね', U'、'}, {VK_OEM_PERIOD, U'る', U'。'},
+    {VK_OEM_2, U'め', U'・'}, {VK_OEM_102, U'ろ', 0},
 };
 // clang-format on
 static_assert(std::size(kKeys) == kKanaKeyCount);
@@ -48,8 +50,8 @@ using StrokeTable = std::array<KanaStrokes, kLastHiragana - kFirstHiragana + 1>;
 
 constexpr StrokeTable BuildHiraganaStrokes() {
     StrokeTable strokes{};
-    const char voiced = StrokeOf(static_cast<std::size_t>(kKeyIndex[192]), false);
-    const char semiVoiced = StrokeOf(static_cast<std::size_t>(kKeyIndex[219]), false);
+    const char voiced = StrokeOf(static_cast<std::size_t>(kKeyIndex[VK_OEM_3]), false);
+    const char semiVoiced = StrokeOf(static_cast<std::size_t>(kKeyIndex[VK_OEM_4]), false);
     for (std::size_t i = 0; i < std::size(kKeys); ++i) {
         for (const bool shift : {false, true}) {
             const char32_t kana = shift ? kKeys[i].shiftKana : kKeys[i].kana;

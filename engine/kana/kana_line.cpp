@@ -3,27 +3,9 @@
 #include "engine/kana/kana_keys.h"
 #include "engine/kana/question_particles.h"
 #include "engine/romaji/romaji_reader.h"
+#include "engine/typed_punctuation.h"
 
 namespace {
-
-// The kana of a mark between words; 0 for one that is left out, and for the rest, which no kana
-// key types.
-char32_t KanaOfMark(char mark) {
-    switch (mark) {
-        case '.':
-            return U'。';
-        case ',':
-            return U'、';
-        case '/':
-            return U'・';
-        case '[':
-            return U'「';
-        case ']':
-            return U'」';
-        default:
-            return 0;
-    }
-}
 
 bool IsLeftOut(char mark) {
     return mark == ' ' || mark == '?' || mark == '!';
@@ -42,7 +24,9 @@ std::optional<std::u32string> ReadKanaLine(std::string_view answer) {
             if (IsLeftOut(mark)) {
                 continue;
             }
-            const char32_t markKana = KanaOfMark(mark);
+            // A mark that stands for no Japanese one, or for one that no kana key types (〜),
+            // cannot be typed in kana; the check of every kana below tells the latter.
+            const char32_t markKana = JapaneseMarkOf(mark);
             if (markKana == 0) {
                 return std::nullopt;
             }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "engine/reading/romaji_spelling.h"
 #include "engine/reading/utf8_text.h"
+#include "engine/typed_punctuation.h"
 
 namespace {
 
@@ -13,15 +13,6 @@ constexpr char32_t kFirstFullWidth = U'！';
 constexpr char32_t kLastFullWidth = U'～';
 constexpr char32_t kFullWidthOffset = U'！' - U'!';
 constexpr char32_t kIdeographicSpace = U'　';
-
-constexpr std::array<std::pair<char32_t, char32_t>, 6> kPunctuation = {{
-    {U'。', U'.'},
-    {U'、', U','},
-    {U'「', U'['},
-    {U'」', U']'},
-    {U'・', U'/'},
-    {U'〜', U'~'},
-}};
 
 // The ASCII that a character is typed as, 0 for one that has none. ！ and ？ are the
 // full-width forms of ASCII.
@@ -32,9 +23,7 @@ char32_t TypedAs(char32_t c) {
     if (c >= kFirstFullWidth && c <= kLastFullWidth) {
         return c - kFullWidthOffset;
     }
-    const auto found = std::find_if(kPunctuation.begin(), kPunctuation.end(),
-                                    [c](const auto& pair) { return pair.first == c; });
-    return found == kPunctuation.end() ? 0 : found->second;
+    return static_cast<unsigned char>(TypedMarkOf(c));
 }
 
 bool IsKana(char32_t c) {

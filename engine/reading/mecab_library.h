@@ -4,23 +4,26 @@
 
 #include <mecab.h>
 
-#include <optional>
 #include <string>
 
-struct MecabLibrary {
-    decltype(&mecab_model_new) model_new;
-    decltype(&mecab_model_destroy) model_destroy;
-    decltype(&mecab_model_new_tagger) model_new_tagger;
-    decltype(&mecab_model_new_lattice) model_new_lattice;
-    decltype(&mecab_destroy) destroy;
-    decltype(&mecab_parse_lattice) parse_lattice;
-    decltype(&mecab_lattice_destroy) lattice_destroy;
-    decltype(&mecab_lattice_set_sentence2) lattice_set_sentence2;
-    decltype(&mecab_lattice_get_bos_node) lattice_get_bos_node;
-    decltype(&mecab_lattice_set_request_type) lattice_set_request_type;
-    decltype(&mecab_lattice_next) lattice_next;
+#include "engine/late_library.h"
+
+struct MecabLibrary : LateLibrary {
+    explicit MecabLibrary(const std::string& file);
+
+    LATE_FUNCTION(model_new, mecab_model_new);
+    LATE_FUNCTION(model_destroy, mecab_model_destroy);
+    LATE_FUNCTION(model_new_tagger, mecab_model_new_tagger);
+    LATE_FUNCTION(model_new_lattice, mecab_model_new_lattice);
+    LATE_FUNCTION(destroy, mecab_destroy);
+    LATE_FUNCTION(parse_lattice, mecab_parse_lattice);
+    LATE_FUNCTION(lattice_destroy, mecab_lattice_destroy);
+    LATE_FUNCTION(lattice_set_sentence2, mecab_lattice_set_sentence2);
+    LATE_FUNCTION(lattice_get_bos_node, mecab_lattice_get_bos_node);
+    LATE_FUNCTION(lattice_set_request_type, mecab_lattice_set_request_type);
+    LATE_FUNCTION(lattice_next, mecab_lattice_next);
 };
 
-// The functions of the library file, or nothing when it or one of them is missing. Each file is
-// opened once, by its first caller, and stays loaded.
-std::optional<MecabLibrary> LoadMecabLibrary(const std::string& file);
+// The functions of the library file. Each file is opened once, by its first caller, and stays
+// loaded; the table is shared by every later caller.
+const MecabLibrary& LoadMecabLibrary(const std::string& file);

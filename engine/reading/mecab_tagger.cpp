@@ -90,8 +90,8 @@ TaggerState CMecabTagger::Open() {
     if (m_state != TaggerState::Unopened) {
         return m_state;
     }
-    if (const std::optional<MecabLibrary> library = LoadMecabLibrary(m_libraryFile)) {
-        m_library = std::make_unique<const MecabLibrary>(*library);
+    if (const MecabLibrary& library = LoadMecabLibrary(m_libraryFile); library.loaded) {
+        m_library = std::make_unique<const MecabLibrary>(library);
     }
     if (m_library == nullptr) {
         m_state = TaggerState::NoLibrary;

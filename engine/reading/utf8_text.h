@@ -9,5 +9,5 @@
 
 std::string EncodeUtf8(std::u32string_view text);
 
-// The line in UTF-8; code page 932 bytes with no character are left out.
+// The line in UTF-8; code page 932 bytes with no character become U+FFFD, as on the screen.
 std::string ToUtf8(std::string_view line, TextEncoding encoding);

@@ -21,6 +21,13 @@ TEST(MissingDictionary, MissingLibraryIsToldApartFromTheDictionary) {
     EXPECT_EQ(CReadingGenerator().Open(), TaggerState::Ready) << "the real library is unharmed";
 }
 
+TEST(MissingDictionary, LibraryWithoutMecabsFunctionsIsNoLibrary) {
+    // The file opens, yet not one of the functions is in it: the table is unusable as a whole.
+    CReadingGenerator generator(kIpadicFolder, "libc.so.6");
+    EXPECT_EQ(generator.Open(), TaggerState::NoLibrary);
+    EXPECT_FALSE(generator.GenerateUtf8("今日は晴れ。"));
+}
+
 TEST(MissingDictionary, FolderWithoutTheDictionaryFilesIsMissing) {
     CReadingGenerator generator("/tmp");
     EXPECT_EQ(generator.Open(), TaggerState::NoDictionary);
