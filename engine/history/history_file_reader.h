@@ -21,7 +21,7 @@ struct sqlite3;
 enum class HistoryState {
     Closed,
     Ready,
-    // Nothing stored yet: the file is missing or holds no tables. Only a reading store ends
+    // Nothing stored yet: the file is missing or holds no tables. Only a reader ends
     // here, since it makes nothing; the next use looks again.
     Empty,
     // Another process held the file longer than the busy timeout; the next use tries again.
@@ -31,7 +31,7 @@ enum class HistoryState {
     // A write failed (a full disk, an I/O error) and nothing of it was kept; the next use
     // opens the file again.
     WriteFailed,
-    // Our file, of an older version: a reading store leaves the update to the writer and
+    // Our file, of an older version: a reader leaves the update to the writer and
     // looks again at its next use.
     Older,
     // Not a database, or a damaged one.
