@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/statistics/history_state_text.h"
+#include "app/history_state_text.h"
 #include "engine/atomic_file.h"
 #include "engine/history/history_schema.h"
 #include "engine/history/utc_time.h"
@@ -36,7 +36,8 @@ constexpr int kNoticeRetryMs = 1000;
 
 CHistoryCommands::CHistoryCommands(QWidget& frame, const GamePaths& paths)
     : m_frame(frame),
-      m_reader(paths.settings.parent_path() / kHistoryFileName, HistoryAccess::Read),
+      m_reader(paths.settings.parent_path() / kHistoryFileName),
+      m_statisticsReader(m_reader),
       m_writer(paths.settings.parent_path() / kHistoryFileName,
                [this](const HistoryReport& report) {
                    QMetaObject::invokeMethod(
@@ -121,7 +122,7 @@ void CHistoryCommands::OnHistoryStatistics() {
     if (!m_pStatistics) {
         // A kana typist's window opens on the keys of kana games.
         m_pStatistics = m_statisticsModule.NewWindow(
-            m_reader, &m_frame,
+            m_statisticsReader, &m_frame,
             ReadJudgingOptions(m_settings).bKana ? HistoryKeys::Kana : HistoryKeys::Characters);
         if (!m_pStatistics) {
             AfxMessageBox(m_statisticsModule.ErrorText(), MB_ICONWARNING);

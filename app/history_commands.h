@@ -11,9 +11,9 @@
 #include <functional>
 
 #include "app/statistics_module.h"
-#include "dialogs/statistics/statistics_wnd.h"
+#include "app/statistics_reader.h"
+#include "engine/history/history_file_reader.h"
 #include "engine/history/history_recorder.h"
-#include "engine/history/history_store.h"
 #include "engine/history/history_writer.h"
 #include "engine/typing_game.h"
 #include "platform/command_target.h"
@@ -41,17 +41,12 @@ class CHistoryCommands : public CCmdTarget {
     // the first call waits.
     void Finish(bool bTell);
     // The window thread's reading store, for the lesson window.
-    CHistoryStore& Reader() { return m_reader; }
+    CHistoryFileReader& Reader() { return m_reader; }
     // The view whose game practice starts; it must outlive these commands.
     void AttachView(CWendrakeView& view);
 
     bool OnCmdMsg(unsigned id, CCmdUI* pCmdUI) override;
 
-    // Null until the window is first opened, and after it is closed. The window comes from its
-    // module: only code linked with the window's own code may look inside it.
-    CStatisticsWnd* StatisticsWnd() const {
-        return static_cast<CStatisticsWnd*>(m_pStatistics.data());
-    }
     // Replaces the save-file dialog. For tests.
     void SetCsvFileChooser(FileChooser chooser);
 
@@ -70,7 +65,9 @@ class CHistoryCommands : public CCmdTarget {
     QWidget& m_frame;
     // The writer's reports are delivered through it; it outlives the writer's thread.
     QObject m_reports;
-    CHistoryStore m_reader;
+    CHistoryFileReader m_reader;
+    // The window reads through it; it outlives the window.
+    CStatisticsReader m_statisticsReader;
     CHistoryWriter m_writer;
     CHistoryRecorder m_recorder;
     CWendrakeView* m_pView = nullptr;

@@ -11,7 +11,7 @@
 #include "view/wendrake_view.h"
 
 CLessonCommands::CLessonCommands(QWidget& frame, IParentFrame& commands, GamePaths paths,
-                                 CHistoryStore& store)
+                                 CHistoryFileReader& store)
     : m_frame(frame),
       m_commands(commands),
       m_paths(std::move(paths)),

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/history/history_store.h"
+#include "engine/history/history_file_reader.h"
 #include "engine/lessons/course.h"
 #include "engine/lessons/lesson_progress.h"
 #include "engine/typing_game.h"
@@ -25,7 +25,8 @@ class CLessonCommands : public CCmdTarget, public ILessonProgress {
     using WindowRunner = std::function<int(CLessonDlg& dlg)>;
 
     // The store must outlive these commands; nothing is read here.
-    CLessonCommands(QWidget& frame, IParentFrame& commands, GamePaths paths, CHistoryStore& store);
+    CLessonCommands(QWidget& frame, IParentFrame& commands, GamePaths paths,
+                    CHistoryFileReader& store);
     // The game refers to these commands as its lesson progress.
     CLessonCommands(const CLessonCommands&) = delete;
     CLessonCommands& operator=(const CLessonCommands&) = delete;
@@ -58,7 +59,7 @@ class CLessonCommands : public CCmdTarget, public ILessonProgress {
     QWidget& m_frame;
     IParentFrame& m_commands;
     GamePaths m_paths;
-    CHistoryStore& m_store;
+    CHistoryFileReader& m_store;
     CWendrakeView* m_pView = nullptr;
     WindowRunner m_runWindow;
 };

@@ -11,11 +11,12 @@ const QString kModuleName = QStringLiteral("wendrake_statistics.so");
 
 CStatisticsModule::CStatisticsModule(QStringList files) : m_files(std::move(files)) {}
 
-QWidget* CStatisticsModule::NewWindow(CHistoryStore& store, QWidget* parent, HistoryKeys kind) {
+QWidget* CStatisticsModule::NewWindow(IStatisticsReader& reader, QWidget* parent,
+                                      HistoryKeys kind) {
     if (m_pEntry == nullptr && !Load()) {
         return nullptr;
     }
-    return m_pEntry->newWindow(store, kind, parent);
+    return m_pEntry->newWindow(reader, kind, parent);
 }
 
 void CStatisticsModule::Refresh(QWidget& window) const {

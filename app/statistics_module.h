@@ -12,8 +12,8 @@ class CStatisticsModule {
     // The files the module may be, tried in order.
     explicit CStatisticsModule(QStringList files);
 
-    // A new window on the store, or null when the module cannot be loaded (ErrorText says why).
-    QWidget* NewWindow(CHistoryStore& store, QWidget* parent,
+    // A new window on the reader, or null when the module cannot be loaded (ErrorText says why).
+    QWidget* NewWindow(IStatisticsReader& reader, QWidget* parent,
                        HistoryKeys kind = HistoryKeys::Characters);
     // For a window that NewWindow made.
     void Refresh(QWidget& window) const;

@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/statistics_reader.h"
 #include "bench/history/generated_history.h"
 #include "bench/support/window_timing.h"
 #include "dialogs/statistics/statistics_wnd.h"
 #include "engine/history/history_schema.h"
+#include "engine/history/history_store.h"
 
 namespace {
 
@@ -25,7 +27,8 @@ bool MeasureOpening(const std::filesystem::path& file, const char* what, std::ti
         QElapsedTimer timer;
         timer.start();
         CHistoryStore store(file);
-        CStatisticsWnd window(store, nullptr, [now] { return now; });
+        CStatisticsReader reader(store);
+        CStatisticsWnd window(reader, nullptr, [now] { return now; });
         if (!ShowPainted(window)) {
             return false;
         }

@@ -46,7 +46,7 @@ bool MeasureOpening(const GamePaths& paths, const char* what) {
     for (int run = 0; run < kRuns; ++run) {
         QElapsedTimer timer;
         timer.start();
-        CHistoryStore store(paths.settings.parent_path() / kHistoryFileName, HistoryAccess::Read);
+        CHistoryFileReader store(paths.settings.parent_path() / kHistoryFileName);
         CLessonCommands lessons(frame, commands, paths, store);
         const std::vector<CourseLesson> listing = lessons.ReadListing();
         CLessonDlg window(nullptr, LessonCourse::Romaji, listing, {});

@@ -6,8 +6,8 @@
 
 namespace {
 
-QWidget* NewWindow(CHistoryStore& store, HistoryKeys kind, QWidget* parent) {
-    auto* window = new CStatisticsWnd(store, parent);
+QWidget* NewWindow(IStatisticsReader& reader, HistoryKeys kind, QWidget* parent) {
+    auto* window = new CStatisticsWnd(reader, parent);
     if (kind != HistoryKeys::Characters) {
         window->SetKeyKind(kind);
     }

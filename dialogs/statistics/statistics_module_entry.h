@@ -6,12 +6,12 @@
 
 #include "engine/history/history_statistics.h"
 
-class CHistoryStore;
+class IStatisticsReader;
 class QWidget;
 
 struct StatisticsModuleEntry {
-    // A new CStatisticsWnd on the store, which must outlive it, opened on the keys of the kind.
-    QWidget* (*newWindow)(CHistoryStore& store, HistoryKeys kind, QWidget* parent);
+    // A new CStatisticsWnd on the reader, which must outlive it, opened on the keys of the kind.
+    QWidget* (*newWindow)(IStatisticsReader& reader, HistoryKeys kind, QWidget* parent);
     // CStatisticsWnd::Refresh, for a window that newWindow made.
     void (*refresh)(QWidget& window);
 };

@@ -14,14 +14,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "dialogs/statistics/history_state_text.h"
 #include "dialogs/statistics/keyboard_heat_map.h"
 #include "dialogs/statistics/trend_chart.h"
 #include "engine/finished_game.h"
 #include "engine/history/utc_time.h"
 #include "engine/kana/kana_keys.h"
-#include "platform/cp932_codec.h"
-#include "platform/text_codec.h"
 
 namespace {
 
@@ -69,16 +66,6 @@ constexpr int kOpeningHeight = 640;
 
 }  // namespace
 
-QString KeyName(unsigned char character) {
-    if (character == kEnterCharacter) {
-        return QStringLiteral("Enter");
-    }
-    if (character == ' ') {
-        return QStringLiteral("Space");
-    }
-    return Cp932ToUnicode(std::string_view(reinterpret_cast<const char*>(&character), 1));
-}
-
 QString KanaKeyName(unsigned char keystroke) {
     const char stroke = static_cast<char>(keystroke);
     if (keystroke == kEnterCharacter) {
@@ -95,9 +82,9 @@ QString KanaKeyName(unsigned char keystroke) {
     return QStringLiteral("Shift+") + QString::fromUcs4(&plain, 1);
 }
 
-CStatisticsWnd::CStatisticsWnd(CHistoryStore& store, QWidget* parent, Clock clock)
+CStatisticsWnd::CStatisticsWnd(IStatisticsReader& reader, QWidget* parent, Clock clock)
     : QWidget(parent, Qt::Window),
-      m_store(store),
+      m_reader(reader),
       m_clock(clock ? std::move(clock) : Clock([] { return std::time(nullptr); })),
       m_pPages(new QStackedWidget),
       m_pMessage(new QLabel),
@@ -175,8 +162,8 @@ QWidget* CStatisticsWnd::MakeStatisticsPage() {
 
 void CStatisticsWnd::Refresh() {
     const auto statistics =
-        m_store.ReadStatistics(IsoUtcDaysBefore(m_clock(), kRecentDays), m_keyKind);
-    const auto games = statistics ? m_store.GameCount() : std::nullopt;
+        m_reader.ReadStatistics(IsoUtcDaysBefore(m_clock(), kRecentDays), m_keyKind);
+    const auto games = statistics ? m_reader.GameCount() : std::nullopt;
     if (!games) {
         ShowMessage();
         return;
@@ -191,7 +178,7 @@ void CStatisticsWnd::SetRange(TrendRange range) {
     m_pRanges->button(static_cast<int>(range))->setChecked(true);
     const std::time_t now = m_clock();
     const std::time_t from = TrendRangeStart(range, now);
-    const auto trend = m_store.ReadTrend(range == TrendRange::All ? "" : IsoUtc(from));
+    const auto trend = m_reader.ReadTrend(range == TrendRange::All ? "" : IsoUtc(from));
     if (!trend) {
         ShowMessage();
         return;
@@ -208,7 +195,7 @@ void CStatisticsWnd::SetKeyKind(HistoryKeys kind) {
 }
 
 void CStatisticsWnd::ShowMessage() {
-    m_pMessage->setText(HistoryUnreadableText(m_store.State()));
+    m_pMessage->setText(m_reader.UnreadableText());
     m_pPages->setCurrentWidget(m_pMessage);
 }
 
@@ -217,7 +204,9 @@ void CStatisticsWnd::ShowStatistics(const HistoryStatistics& statistics) {
     m_pHeatMap->SetKana(kana);
     m_pHeatMap->SetFigures(statistics.keys);
     m_pConfusions->clear();
-    const auto name = kana ? KanaKeyName : KeyName;
+    const auto name = [this, kana](unsigned char key) {
+        return kana ? KanaKeyName(key) : KeyName(key);
+    };
     for (const Confusion& confusion : statistics.confusions) {
         m_pConfusions->addTopLevelItem(new QTreeWidgetItem(
             {QStringLiteral("%1 のところで %2").arg(name(confusion.due), name(confusion.typed)),
@@ -226,11 +215,22 @@ void CStatisticsWnd::ShowStatistics(const HistoryStatistics& statistics) {
     m_pSlowest->clear();
     for (const SlowQuestion& question : statistics.slowest) {
         m_pSlowest->addTopLevelItem(new QTreeWidgetItem(
-            {DecodeText(question.question, question.encoding) + QStringLiteral("  ") +
-                 DecodeText(question.answer, question.encoding),
+            {m_reader.Decode(question.question, question.encoding) + QStringLiteral("  ") +
+                 m_reader.Decode(question.answer, question.encoding),
              QStringLiteral("%1 秒").arg(question.seconds, 0, 'f', 1),
              QStringLiteral("%1 回").arg(question.asked)}));
     }
+}
+
+QString CStatisticsWnd::KeyName(unsigned char character) const {
+    if (character == kEnterCharacter) {
+        return QStringLiteral("Enter");
+    }
+    if (character == ' ') {
+        return QStringLiteral("Space");
+    }
+    return m_reader.Decode(std::string_view(reinterpret_cast<const char*>(&character), 1),
+                           TextEncoding::Cp932);
 }
 
 QString CStatisticsWnd::Message() const {

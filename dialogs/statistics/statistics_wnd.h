@@ -7,8 +7,8 @@
 #include <ctime>
 #include <functional>
 
+#include "dialogs/statistics/statistics_reader.h"
 #include "dialogs/statistics/trend_chart.h"
-#include "engine/history/history_store.h"
 
 class CKeyboardHeatMap;
 class QButtonGroup;
@@ -22,8 +22,8 @@ class CStatisticsWnd : public QWidget {
   public:
     using Clock = std::function<std::time_t()>;
 
-    // The store must outlive the window; an empty clock reads the system's.
-    explicit CStatisticsWnd(CHistoryStore& store, QWidget* parent = nullptr, Clock clock = {});
+    // The reader must outlive the window; an empty clock reads the system's.
+    explicit CStatisticsWnd(IStatisticsReader& reader, QWidget* parent = nullptr, Clock clock = {});
 
     // Reads the history again and shows it; the chart keeps its range.
     void Refresh();
@@ -47,7 +47,10 @@ class CStatisticsWnd : public QWidget {
     void ShowStatistics(const HistoryStatistics& statistics);
     void ShowMessage();
 
-    CHistoryStore& m_store;
+    // A due or typed character as the lists name it.
+    QString KeyName(unsigned char character) const;
+
+    IStatisticsReader& m_reader;
     Clock m_clock;
     TrendRange m_range = TrendRange::Month;
     HistoryKeys m_keyKind = HistoryKeys::Characters;
@@ -65,8 +68,6 @@ class CStatisticsWnd : public QWidget {
     QTreeWidget* m_pSlowest;
 };
 
-// A due or typed character as the lists name it.
-QString KeyName(unsigned char character);
 // A due or typed kana keystroke as the lists name it: its kana, Shift and the kana of the key
 // for a Shift that types none.
 QString KanaKeyName(unsigned char keystroke);

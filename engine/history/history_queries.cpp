@@ -1,7 +1,7 @@
 #include "engine/history/history_queries.h"
 
 #include "engine/history/history_schema.h"
-#include "engine/history/history_store.h"
+#include "engine/history/history_statistics.h"
 #include "engine/history/sqlite_library.h"
 #include "engine/history/sqlite_statement.h"
 

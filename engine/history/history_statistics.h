@@ -41,6 +41,12 @@ struct SlowQuestion {
 inline constexpr std::int64_t kKanaKeyBase = 256;
 enum class HistoryKeys { Characters, Kana };
 
+// Keys with fewer due samples than this in the weak-key window are never called weak.
+inline constexpr std::int64_t kWeakKeyMinimumDue = 20;
+inline constexpr int kWeakKeyCount = 5;
+// The days the keys, confusions, slow questions and weak keys count.
+inline constexpr int kRecentDays = 30;
+
 inline constexpr int kListedConfusions = 10;
 inline constexpr int kListedSlowQuestions = 10;
 // A chart has room for about this many points; a longer stretch of games is averaged into

@@ -1,53 +1,16 @@
-// The practice history in history.sqlite3, through one SQLite connection of this process. It
-// is opened on first use, never at construction, and it never writes to a file it did not make
-// or cannot read: another program's database, a newer schema of ours, a damaged file.
+// The writer's store: the reader of history.sqlite3 that also makes, migrates and fills it.
+// Only the history writer's thread stores; the window thread reads through a reader of its own.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "engine/finished_game.h"
-#include "engine/history/history_statistics.h"
-#include "engine/history/lesson_records.h"
-
-struct sqlite3;
-
-enum class HistoryState {
-    Closed,
-    Ready,
-    // Nothing stored yet: the file is missing or holds no tables. Only a reading store ends
-    // here, since it makes nothing; the next use looks again.
-    Empty,
-    // Another process held the file longer than the busy timeout; the next use tries again.
-    Busy,
-    // The file or its folder cannot be opened for writing, or the SQLite library is missing.
-    CannotOpen,
-    // A write failed (a full disk, an I/O error) and nothing of it was kept; the next use
-    // opens the file again.
-    WriteFailed,
-    // Our file, of an older version: a reading store leaves the update to the writer and
-    // looks again at its next use.
-    Older,
-    // Not a database, or a damaged one.
-    Damaged,
-    // A database of another program.
-    Foreign,
-    // Our file, written by a newer version of the program.
-    Newer,
-    // A FIFO, a device or a link to one: opening it could block, and nothing is made beside it.
-    NotRegularFile,
-};
-
-// A writing store makes, migrates and fills the file; a reading one makes and writes nothing.
-enum class HistoryAccess { Write, Read };
+#include "engine/history/history_file_reader.h"
 
 // The steps of storing a game, for tests that make one of them fail.
 enum class HistoryWriteStep { Begin, Insert, Commit };
@@ -57,109 +20,33 @@ enum class HistoryWriteStep { Begin, Insert, Commit };
 // device.
 using HistoryFault = std::function<int(HistoryWriteStep)>;
 
-// How long one use of a store, its opening included, waits for another process that holds the
-// file: short enough that the window thread may read without being noticed to wait.
-inline constexpr int kHistoryBusyTimeoutMs = 250;
-
-// Keys with fewer due samples than this in the weak-key window are never called weak.
-inline constexpr std::int64_t kWeakKeyMinimumDue = 20;
-inline constexpr int kWeakKeyCount = 5;
-inline constexpr int kRecentDays = 30;
-
-class CHistoryStore {
+class CHistoryStore : public CHistoryFileReader {
   public:
-    explicit CHistoryStore(std::filesystem::path path, HistoryAccess access = HistoryAccess::Write,
-                           HistoryFault fault = {});
-    ~CHistoryStore();
-    // Owns the connection and its prepared statements.
+    explicit CHistoryStore(std::filesystem::path path, HistoryFault fault = {});
+    ~CHistoryStore() override;
+    // Owns the prepared statements on its connection.
     CHistoryStore(const CHistoryStore&) = delete;
     CHistoryStore& operator=(const CHistoryStore&) = delete;
-
-    // Opens, creates or migrates the file on the first call; later calls give the first
-    // answer, or Damaged once a use found the file damaged. A file that was missing, busy or
-    // could not be opened or written is tried again at each call, and so is the path when it
-    // no longer names the file held open: deleted, moved away or replaced.
-    HistoryState Open();
-    HistoryState State() const { return m_state; }
-    const std::filesystem::path& Path() const { return m_path; }
 
     // The whole game in one transaction; false when nothing of it was stored. A game given a
     // record id is stored once however often it is given: a second time finds the id and adds
     // nothing, and says true.
     bool Store(const FinishedGame& game, std::string_view recordId = {});
 
-    // Each read is one read transaction, which in WAL mode waits for no writer. After a failed
-    // read, State() says why.
-    // since is an ISO 8601 UTC moment: the keys, confusions and slow questions count the games
-    // of its UTC day and later, of the games of characters or of kana. None when the file cannot
-    // be read.
-    std::optional<HistoryStatistics> ReadStatistics(std::string_view since,
-                                                    HistoryKeys kind = HistoryKeys::Characters);
-    // The games since then, oldest first, at most kTrendPoints of them or of their averages;
-    // an empty since means every game.
-    std::optional<std::vector<TrendPoint>> ReadTrend(std::string_view since);
-    std::optional<std::int64_t> GameCount();
-    // Up to kWeakKeyCount characters, weakest first: the highest miss rate among the
-    // characters due at least kWeakKeyMinimumDue times in the days since then (Enter aside);
-    // for kana, keystrokes of kana games.
-    std::optional<std::string> WeakKeys(std::string_view since,
-                                        HistoryKeys kind = HistoryKeys::Characters);
-    // Each lesson's best figures and whether one game reached both its targets, in the order
-    // given.
-    std::optional<std::vector<LessonRecord>> LessonRecords(
-        const std::vector<LessonTarget>& lessons);
-    // Every game as CSV text, oldest first.
-    std::optional<std::string> GamesCsv();
-
   private:
     struct Statements;
-    using Deadline = std::chrono::steady_clock::time_point;
 
-    HistoryState Connect();
-    HistoryState Prepare(Deadline deadline, bool emptyFile, std::int64_t version);
-    HistoryState WriteSchema();
-    // Lets the next step wait only for what is left of the deadline; false when nothing is.
-    bool WaitUntil(Deadline deadline);
-    bool Execute(std::string_view sql);
+    bool PrepareStatements() override;
+    void ReleaseStatements() override;
     // False with the fault's code noted when the test seam fails the step.
     bool Faultless(HistoryWriteStep step);
-    // Whether the path still names the file the connection holds.
-    bool StillAtPath() const;
     // The error of the step that failed: the fault's, or the library's.
     int LastError();
     // Whether a game of that record id is stored already; none when the file cannot say.
     std::optional<bool> IsStored(std::string_view recordId);
     bool InsertGame(const FinishedGame& game, std::string_view recordId);
-    void CloseConnection();
-    // Takes the state an error says the file is in: damaged for good, or busy for now.
-    void NoteError(int error);
-    // The same for a failed write, which leaves the file Ready no longer.
-    void NoteWriteError(int error);
-    // The query's answer on the open file in one read transaction, the empty answer when
-    // nothing is stored yet, or none when the file cannot be read.
-    template <typename Query, typename Answer>
-    auto WhenReady(Query query, Answer empty) -> decltype(query(static_cast<sqlite3*>(nullptr))) {
-        const HistoryState state = Open();
-        if (state == HistoryState::Empty) {
-            return empty;
-        }
-        if (state != HistoryState::Ready || !BeginRead()) {
-            return std::nullopt;
-        }
-        auto answer = query(m_pDb);
-        EndRead(answer.has_value());
-        return answer;
-    }
-    bool BeginRead();
-    void EndRead(bool read);
 
-    std::filesystem::path m_path;
-    HistoryAccess m_access;
     HistoryFault m_fault;
-    // The file the connection holds, as the system names it (device and inode).
-    std::pair<std::uint64_t, std::uint64_t> m_fileId{};
     int m_faultError = 0;
-    HistoryState m_state = HistoryState::Closed;
-    sqlite3* m_pDb = nullptr;
     std::unique_ptr<Statements> m_pStatements;
 };

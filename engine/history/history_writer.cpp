@@ -27,7 +27,7 @@ bool IsWorthRetrying(HistoryState state) {
 
 CHistoryWriter::CHistoryWriter(std::filesystem::path file, ReportHandler onReport,
                                std::chrono::milliseconds retryEvery, HistoryFault fault)
-    : m_store(file, HistoryAccess::Write, std::move(fault)),
+    : m_store(file, std::move(fault)),
       m_pending(file.parent_path() / kPendingFolderName),
       m_onReport(std::move(onReport)),
       m_retryEvery(retryEvery),

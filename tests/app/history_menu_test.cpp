@@ -7,13 +7,15 @@
 #include <QTemporaryFile>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include <unistd.h>
 #include <QTest>
 
 #include "app/history_commands.h"
-#include "dialogs/statistics/history_state_text.h"
+#include "app/history_state_text.h"
+#include "dialogs/statistics/statistics_wnd.h"
 #include "dialogs/statistics/trend_chart.h"
 #include "engine/history/history_schema.h"
 #include "engine/history/history_store.h"
@@ -34,6 +36,17 @@ class HistoryMenu : public AppTest {
             m_messages << text;
             return IDOK;
         });
+    }
+
+    // The window the statistics command opened, null when none is open. Its module made it, so
+    // it is known by its class name: the module's type information is its own.
+    CStatisticsWnd* StatisticsWnd() {
+        for (QWidget* child : Frame().findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (std::strcmp(child->metaObject()->className(), "CStatisticsWnd") == 0) {
+                return static_cast<CStatisticsWnd*>(child);
+            }
+        }
+        return nullptr;
     }
 
     std::filesystem::path HistoryFile() const {
@@ -89,9 +102,9 @@ TEST_F(HistoryMenu, UnwritableHistoryIsToldOnceARun) {
 
 TEST_F(HistoryMenu, OpenStatisticsWindowFollowsEachGame) {
     Launch(QuestionFile({{"q", "ab"}}), 2);
-    EXPECT_EQ(Frame().History().StatisticsWnd(), nullptr);
+    EXPECT_EQ(StatisticsWnd(), nullptr);
     Frame().SendCommand(ID_HISTORY_STATISTICS);
-    CStatisticsWnd* window = Frame().History().StatisticsWnd();
+    CStatisticsWnd* window = StatisticsWnd();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(window->isModal());
@@ -100,7 +113,7 @@ TEST_F(HistoryMenu, OpenStatisticsWindowFollowsEachGame) {
     PlayWholeGame();
     EXPECT_TRUE(QTest::qWaitFor([&] { return window->Chart().KpmSeries().count() == 1; }, 10000));
     Frame().SendCommand(ID_HISTORY_STATISTICS);
-    EXPECT_EQ(Frame().History().StatisticsWnd(), window) << "one window, brought forward";
+    EXPECT_EQ(StatisticsWnd(), window) << "one window, brought forward";
 }
 
 TEST_F(HistoryMenu, PracticeWithoutHistorySaysSoAndStartsNothing) {
@@ -205,7 +218,7 @@ TEST_F(HeldHistoryMenu, GameEndDoesNotWaitAndTheGameIsStoredOnceTheFileIsFree) {
     const auto start = std::chrono::steady_clock::now();
     Frame().SendCommand(ID_HISTORY_STATISTICS);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
-    CStatisticsWnd* window = Frame().History().StatisticsWnd();
+    CStatisticsWnd* window = StatisticsWnd();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->Message().isEmpty() ||
                 window->Message() == HistoryUnreadableText(HistoryState::Busy));

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "app/statistics_module.h"
-#include "engine/history/history_store.h"
+#include "app/statistics_reader.h"
+#include "engine/history/history_file_reader.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -37,10 +38,11 @@ class StatisticsModuleTest : public ::testing::TestWithParam<ModuleCase> {
 
 TEST_P(StatisticsModuleTest, OpensTheWindowOrSaysWhyNot) {
     WriteBytes(m_folder / "junk.so", "not a library\n");
-    CHistoryStore store(m_folder / "history.sqlite3");
+    CHistoryFileReader history(m_folder / "history.sqlite3");
+    CStatisticsReader reader(history);
     QWidget parent;
     CStatisticsModule module(Files());
-    QWidget* window = module.NewWindow(store, &parent);
+    QWidget* window = module.NewWindow(reader, &parent);
     if (!GetParam().opens) {
         EXPECT_EQ(window, nullptr);
         EXPECT_TRUE(module.ErrorText().contains(QString::fromUtf8(GetParam().reason)))
@@ -51,7 +53,7 @@ TEST_P(StatisticsModuleTest, OpensTheWindowOrSaysWhyNot) {
     EXPECT_EQ(window->parent(), &parent);
     EXPECT_STREQ(window->metaObject()->className(), "CStatisticsWnd");
     module.Refresh(*window);
-    EXPECT_EQ(module.NewWindow(store, &parent)->parent(), &parent) << "a second window";
+    EXPECT_EQ(module.NewWindow(reader, &parent)->parent(), &parent) << "a second window";
 }
 
 INSTANTIATE_TEST_SUITE_P(

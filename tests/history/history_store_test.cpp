@@ -180,13 +180,17 @@ TEST_P(LeftAlone, NeitherWrittenNorTakenOver) {
     }
     const bool regular = std::filesystem::is_regular_file(file);
     const std::string before = regular ? ReadBytes(file) : "";
-    for (const HistoryAccess access : {HistoryAccess::Write, HistoryAccess::Read}) {
-        CHistoryStore store(file, access);
+    {
+        CHistoryStore store(file);
         EXPECT_EQ(store.Open(), GetParam().state);
         EXPECT_FALSE(store.Store(MakeGame("2026-12-22T00:00:00Z", 5, 0, 3.0f)));
         EXPECT_FALSE(store.ReadStatistics("2026-01-01T00:00:00Z"));
         EXPECT_FALSE(store.GamesCsv());
     }
+    CHistoryFileReader reader(file);
+    EXPECT_EQ(reader.Open(), GetParam().state);
+    EXPECT_FALSE(reader.ReadStatistics("2026-01-01T00:00:00Z"));
+    EXPECT_FALSE(reader.GamesCsv());
     if (regular) {
         EXPECT_EQ(ReadBytes(file), before);
     }
@@ -226,7 +230,7 @@ TEST_F(HistoryStore, ReaderDoesNotWaitForAnotherProgramsWriteLock) {
     }
     HeldTransaction held(file, "BEGIN IMMEDIATE; DELETE FROM games");
     ASSERT_TRUE(held.Held());
-    CHistoryStore reader(file, HistoryAccess::Read);
+    CHistoryFileReader reader(file);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(reader.GameCount(), 1) << "the last commit, as WAL shows it";
     EXPECT_TRUE(reader.ReadStatistics("2026-01-01T00:00:00Z"));
@@ -234,14 +238,14 @@ TEST_F(HistoryStore, ReaderDoesNotWaitForAnotherProgramsWriteLock) {
 }
 
 TEST_F(HistoryStore, ReaderOfAMissingOrEmptyFileSeesNoGamesAndMakesNothing) {
-    CHistoryStore missing(file, HistoryAccess::Read);
+    CHistoryFileReader missing(file);
     EXPECT_EQ(missing.GameCount(), 0);
     EXPECT_EQ(missing.State(), HistoryState::Empty);
     EXPECT_FALSE(std::filesystem::exists(file));
     WriteBytes(file, "");
     HeldTransaction held(file, "BEGIN; SELECT count(*) FROM sqlite_schema");
     ASSERT_TRUE(held.Held());
-    CHistoryStore empty(file, HistoryAccess::Read);
+    CHistoryFileReader empty(file);
     const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(empty.GamesCsv(), std::string(kGamesCsvColumns) + "\r\n");
     EXPECT_EQ(empty.GameCount(), 0);
@@ -263,7 +267,7 @@ TEST_F(HistoryStore, FirstOpenHeldUpGivesUpInTimeAndItsEmptyFileIsNew) {
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     }
     held.Release();
-    CHistoryStore reader(file, HistoryAccess::Read);
+    CHistoryFileReader reader(file);
     EXPECT_EQ(reader.Open(), HistoryState::Empty);
     CHistoryStore store(file);
     EXPECT_TRUE(store.Store(MakeGame("2026-12-22T00:01:00Z", 5, 0, 3.0f)));

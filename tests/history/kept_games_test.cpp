@@ -333,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedPendingFile, testing::ValuesIn(kDamages
 TEST_F(KeptGames, OlderFileIsBroughtUpToDateByTheWriterAtStartUpNotByAReader) {
     StoreFirstGame();
     ASSERT_TRUE(RunSql(file, "DROP TABLE game_records; PRAGMA user_version = 3;"));
-    CHistoryStore reader(file, HistoryAccess::Read);
+    CHistoryFileReader reader(file);
     EXPECT_EQ(reader.Open(), HistoryState::Older);
     EXPECT_FALSE(reader.GameCount());
     EXPECT_EQ(QueryRows(file, "PRAGMA user_version"), Rows{"3"});

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "app/statistics_reader.h"
 #include "dialogs/statistics/keyboard_heat_map.h"
 #include "dialogs/statistics/statistics_wnd.h"
 #include "engine/history/history_schema.h"
+#include "engine/history/history_store.h"
 #include "engine/kana/kana_keys.h"
 #include "engine/keyboard/keyboard_model.h"
 #include "tests/statistics/keyboard_keys.h"
@@ -44,7 +46,7 @@ class KanaStatistics : public testing::Test {
         kana.keys.Miss(Stroke('Q'), kOtherKeystroke);
         ASSERT_TRUE(store.Store(romaji));
         ASSERT_TRUE(store.Store(kana));
-        window = std::make_unique<CStatisticsWnd>(store, nullptr, [] { return kNow; });
+        window = std::make_unique<CStatisticsWnd>(reader, nullptr, [] { return kNow; });
     }
 
     QPushButton* Button(const QString& text) const {
@@ -67,6 +69,7 @@ class KanaStatistics : public testing::Test {
 
     TempFolder folder;
     CHistoryStore store{folder / kHistoryFileName};
+    CStatisticsReader reader{store};
     std::unique_ptr<CStatisticsWnd> window;
 };
 

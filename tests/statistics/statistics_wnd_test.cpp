@@ -17,11 +17,13 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/statistics/history_state_text.h"
+#include "app/history_state_text.h"
+#include "app/statistics_reader.h"
 #include "dialogs/statistics/keyboard_heat_map.h"
 #include "dialogs/statistics/statistics_wnd.h"
 #include "dialogs/statistics/trend_chart.h"
 #include "engine/history/history_schema.h"
+#include "engine/history/history_store.h"
 #include "engine/keyboard/keyboard_model.h"
 #include "tests/statistics/keyboard_keys.h"
 #include "tests/support/held_transaction.h"
@@ -41,11 +43,12 @@ QList<QPointF> Points(const QLineSeries& series) {
 class StatisticsWindow : public testing::Test {
   protected:
     std::unique_ptr<CStatisticsWnd> Open() {
-        return std::make_unique<CStatisticsWnd>(store, nullptr, [] { return kNow; });
+        return std::make_unique<CStatisticsWnd>(reader, nullptr, [] { return kNow; });
     }
 
     TempFolder folder;
     CHistoryStore store{folder / kHistoryFileName};
+    CStatisticsReader reader{store};
 };
 
 TEST_F(StatisticsWindow, ChartSeriesFollowTheHistory) {
@@ -206,8 +209,10 @@ const QString kNothingRecorded =
     QStringLiteral("まだ記録がありません。ゲームを終えると、ここに記録が表示されます。");
 
 TEST_F(StatisticsWindow, EmptyHistorySaysSoInPlaceOfTheChart) {
-    CHistoryStore reader(folder / kHistoryFileName, HistoryAccess::Read);
-    const auto window = std::make_unique<CStatisticsWnd>(reader, nullptr, [] { return kNow; });
+    CHistoryFileReader history(folder / kHistoryFileName);
+    CStatisticsReader windowReader(history);
+    const auto window =
+        std::make_unique<CStatisticsWnd>(windowReader, nullptr, [] { return kNow; });
     EXPECT_TRUE(window->Message().isEmpty());
     EXPECT_EQ(window->ChartText(), kNothingRecorded);
     // An older game outside the chart's thirty days still makes the history not empty.
@@ -254,9 +259,11 @@ TEST_P(HeldStatistics, WindowOpensWithinASecond) {
     }
     HeldTransaction held(folder / kHistoryFileName, GetParam().begin);
     ASSERT_TRUE(held.Held());
-    CHistoryStore reader(folder / kHistoryFileName, HistoryAccess::Read);
+    CHistoryFileReader history(folder / kHistoryFileName);
+    CStatisticsReader windowReader(history);
     const auto start = std::chrono::steady_clock::now();
-    const auto window = std::make_unique<CStatisticsWnd>(reader, nullptr, [] { return kNow; });
+    const auto window =
+        std::make_unique<CStatisticsWnd>(windowReader, nullptr, [] { return kNow; });
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     const bool busy = window->Message() == HistoryUnreadableText(HistoryState::Busy);
     EXPECT_TRUE(busy || window->Message().isEmpty()) << window->Message().toStdString();
@@ -284,8 +291,10 @@ TEST_F(StatisticsWindow, DamageFoundByAReadIsShown) {
     ASSERT_GT(bytes.size(), 4u * 4096u);
     std::fill(bytes.begin() + 4096, bytes.end(), '\x5a');
     WriteBytes(folder / kHistoryFileName, bytes);
-    CHistoryStore reader(folder / kHistoryFileName, HistoryAccess::Read);
-    const auto window = std::make_unique<CStatisticsWnd>(reader, nullptr, [] { return kNow; });
+    CHistoryFileReader history(folder / kHistoryFileName);
+    CStatisticsReader windowReader(history);
+    const auto window =
+        std::make_unique<CStatisticsWnd>(windowReader, nullptr, [] { return kNow; });
     EXPECT_EQ(window->Message(), HistoryUnreadableText(HistoryState::Damaged));
 }
 

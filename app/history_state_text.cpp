@@ -1,4 +1,4 @@
-#include "dialogs/statistics/history_state_text.h"
+#include "app/history_state_text.h"
 
 #include "engine/history/history_writer.h"
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "engine/history/history_store.h"
+#include "engine/history/history_file_reader.h"
 
 // The reason the statistics cannot be shown.
 QString HistoryUnreadableText(HistoryState state);

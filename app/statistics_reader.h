@@ -1,0 +1,22 @@
+// The program's side of the statistics window's reader: the window thread's reader of the
+// history, the program's texts for a history it cannot read, and its code page tables.
+#pragma once
+
+#include "dialogs/statistics/statistics_reader.h"
+#include "engine/history/history_file_reader.h"
+
+class CStatisticsReader : public IStatisticsReader {
+  public:
+    // The history's reader must outlive this one.
+    explicit CStatisticsReader(CHistoryFileReader& history);
+
+    std::optional<HistoryStatistics> ReadStatistics(std::string_view since,
+                                                    HistoryKeys kind) override;
+    std::optional<std::vector<TrendPoint>> ReadTrend(std::string_view since) override;
+    std::optional<std::int64_t> GameCount() override;
+    QString UnreadableText() const override;
+    QString Decode(std::string_view bytes, TextEncoding encoding) const override;
+
+  private:
+    CHistoryFileReader& m_history;
+};
