@@ -41,6 +41,11 @@ std::int32_t Grade(float accuracy, std::int32_t speedScore) {
 
 }  // namespace
 
+char GradeLetter(std::int32_t grade) {
+    static constexpr char kLetters[] = "EDCBA";
+    return grade >= 1 && grade <= 5 ? kLetters[grade - 1] : '\0';
+}
+
 ScoreSheet ComputeScoreSheet(float time, std::int32_t misses, std::int32_t hits,
                              std::int32_t questions) {
     ScoreSheet sheet;

@@ -24,5 +24,9 @@ struct ScoreSheet {
 // Questions of a ranked game: only such games get a grade and enter the ranking.
 inline constexpr std::int32_t kRankedQuestions = 20;
 
+// The letter of grade 1 (E) to 5 (A), as the results screen and the history show it; '\0'
+// for no grade.
+char GradeLetter(std::int32_t grade);
+
 ScoreSheet ComputeScoreSheet(float time, std::int32_t misses, std::int32_t hits,
                              std::int32_t questions);

@@ -336,10 +336,10 @@ TEST_F(LessonGame, KanaGameOfALessonAsksOnlyThePairsKanaInputTypes) {
                "# title: かな\n# questions: 3\n# order: file\nか\nka\n東京\nTokyo\nし\nshi\n");
     WriteSettings("[OPTION]\r\nLESSON=romaji/01.txt\r\nKANA=1\r\n");
     KeyDown(VK_SPACE);
-    ASSERT_NE(game->KanaJudge(), nullptr);
+    ASSERT_TRUE(game->Judge().TypesKana());
     for (int question = 0; question < 10 && Record().m_bPlaying != 0; ++question) {
-        while (!game->KanaJudge()->IsComplete()) {
-            const PhysicalKeystroke key = game->KanaJudge()->DueKey();
+        while (!game->Judge().IsComplete()) {
+            const PhysicalKeystroke key = PhysicalKeyOf(game->Judge().Due());
             KeyDown(key.virtualKey, key.shift);
         }
         KeyDown(VK_RETURN);
