@@ -51,6 +51,8 @@ std::string_view ScoreSection(JudgingMode mode) {
     }
 }
 
+constexpr std::string_view kNoKanaPairText = "かな入力で出題できる問題がありません。";
+
 const std::string& EmptyLine() {
     static const std::string empty;
     return empty;
@@ -150,7 +152,7 @@ std::optional<GameQuestions> CTypingGame::FileQuestions(JudgingMode mode) {
     if (mode == JudgingMode::Kana) {
         auto filter = std::make_unique<CKanaPairFilter>(std::move(source), load.lines);
         if (!filter->Start(load.lines)) {
-            m_frontEnd.ShowMessageBox("かな入力で出題できる問題がありません。", MB_ICONWARNING);
+            m_frontEnd.ShowMessageBox(kNoKanaPairText, MB_ICONWARNING);
             return std::nullopt;
         }
         source = std::move(filter);
@@ -170,7 +172,7 @@ std::optional<GameQuestions> CTypingGame::PracticeQuestions(JudgingMode mode,
     };
     if (mode == JudgingMode::Kana) {
         if (!CKanaReadings(load.lines).ReadsAny(typeable, load.lines)) {
-            m_frontEnd.ShowMessageBox("かな入力で出題できる問題がありません。", MB_ICONWARNING);
+            m_frontEnd.ShowMessageBox(kNoKanaPairText, MB_ICONWARNING);
             return std::nullopt;
         }
         // The weak keys are keystrokes: a pair weighs by those of its kana line, and one
