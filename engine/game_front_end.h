@@ -8,6 +8,7 @@
 
 #include "engine/lessons/lesson_outcome.h"
 #include "engine/profile.h"
+#include "engine/ranking.h"
 #include "engine/score_sheet.h"
 
 class IGameFrontEnd {
@@ -16,13 +17,12 @@ class IGameFrontEnd {
 
     // Runs the transition bar, then clears the view to black.
     virtual void DrawTransition() = 0;
-    // Draws the pair at the record's m_nIndex and puts it in the caption. In a kana game the
-    // answer line shown is the kana line of the game's KanaJudge().
+    // Draws the pair at the record's m_nIndex and puts it in the caption. When the judge types
+    // kana, the answer line shown is its spelling.
     virtual void DrawQuestion() = 0;
     // Draws the clock line from the record's m_fTime and m_nRemain.
     virtual void DrawClock() = 0;
-    // The text typed so far, in the miss colour when miss is set; in a kana game the kana, in
-    // UTF-8.
+    // The judge's typed text, in the miss colour when miss is set.
     virtual void DrawTyped(const std::string& typed, bool miss) = 0;
     // Replaces the answer line on screen with the spelling the player is typing; called after
     // each hit when alternative spellings are judged, never in strict judging.
@@ -33,8 +33,7 @@ class IGameFrontEnd {
     // Free practice never calls it, so a front end without lessons need not draw it.
     virtual void ShowLessonResult(const LessonOutcome&) {}
     // place is 0 to 4, or kNoPlace when the score did not make the ranking.
-    virtual void DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
-                             std::int32_t score3, std::int32_t score4, std::int32_t score5) = 0;
+    virtual void DrawRanking(std::int32_t place, const RankingScores& scores) = 0;
 
     // After the ranking and the end of the game: a ranking that made a place could not be
     // stored, because the settings file could not be written (Failed) or another program held

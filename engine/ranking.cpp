@@ -22,7 +22,7 @@ std::array<std::int32_t, 5> StoredScores(const ProfileText& profile, std::string
 
 }  // namespace
 
-RankingMerge MergeRanking(const std::array<std::int32_t, 5>& stored, std::int32_t score) {
+RankingMerge MergeRanking(const RankingScores& stored, std::int32_t score) {
     RankingMerge merge;
     for (std::size_t i = 0; i < stored.size(); ++i) {
         merge.list[i] = stored[i];

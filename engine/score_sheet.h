@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/grade_letter.h"
+
 struct ScoreSheet {
     std::int32_t nQuestions = 0;
     std::int32_t nBaseScore = 0;

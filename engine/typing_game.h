@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/answer_judge.h"
@@ -16,12 +18,11 @@
 #include "engine/finished_game_sink.h"
 #include "engine/game_front_end.h"
 #include "engine/judging_options.h"
-#include "engine/kana/kana_judge.h"
-#include "engine/kana/kana_pairs.h"
 #include "engine/key_message.h"
 #include "engine/lessons/lesson_progress.h"
 #include "engine/lessons/lesson_run.h"
 #include "engine/question_file.h"
+#include "engine/question_source.h"
 #include "engine/settings.h"
 #include "engine/text_encoding.h"
 
@@ -40,6 +41,30 @@ struct GameRecord {
     std::vector<std::string> m_pszLines;
 };
 
+// What one key-down did, as PreTranslateMessage judged it.
+enum class KeyOutcome {
+    // Not a key the game judges, or no game runs.
+    Ignored,
+    // Space between games: the start command was sent.
+    Start,
+    Hit,
+    Miss,
+    // Enter on a whole answer line brought the next question.
+    Answered,
+    // Enter on the last question's answer line ended the game.
+    Finished,
+};
+
+// How the last game ended.
+enum class GameOutcome {
+    // No game has ended yet, or it was not of the ranked length, or its source ranks none.
+    Unranked,
+    // Merged into the ranking, whether it made a place or not.
+    Ranked,
+    LessonPassed,
+    LessonFailed,
+};
+
 struct GamePaths {
     std::filesystem::path questions = kQuestionFilePath;
     std::filesystem::path settings = kSettingsFilePath;
@@ -49,8 +74,7 @@ struct GamePaths {
 
 class CTypingGame {
   public:
-    // Non-negative values, as the C library's rand gives them.
-    using RandomSource = std::function<std::uint32_t()>;
+    using RandomSource = RandomDraws;
 
     // Reads MAX_Q from the settings file; below 1 it is taken as the default. Every finished
     // game goes to the sink when one is given; it must outlive the game.
@@ -75,22 +99,20 @@ class CTypingGame {
     // One tick of the 100 ms game clock.
     void OnClockTick();
     // Judges one message addressed to the view. It never consumes the message.
-    void PreTranslateMessage(const KeyMessage& msg);
+    KeyOutcome PreTranslateMessage(const KeyMessage& msg);
 
     const GameRecord& Record() const { return m_record; }
     // The judging of the game that runs or ran last, read from the settings at its start.
     JudgingMode Mode() const { return m_options.mode; }
+    // The judge of the game that runs or ran last: what the keys type, what is typed and what
+    // is due.
+    const IAnswerJudge& Judge() const { return *m_pJudge; }
     // Whether the keys type the characters the desktop's layout gives them, rather than the
     // JIS tables' or kana keystrokes.
-    bool TypesLayoutCharacters() const { return m_options.bLayout && m_pKanaJudge == nullptr; }
-    bool IsPractice() const { return m_bPractice; }
-    // The typed part of the current answer line; in a kana game the kana typed, in UTF-8.
-    const std::string& Typed() const;
-    // The kana judge of a kana game, for the front end to read the kana line and the key due;
-    // null in other games.
-    const CKanaJudge* KanaJudge() const { return m_pKanaJudge; }
-    // The judge's next character of the spelling being typed; '\0' when only Enter is due.
-    char Due() const { return m_pJudge->Due(); }
+    bool TypesLayoutCharacters() const { return m_pJudge->TypesLayoutCharacters(); }
+    bool IsPractice() const { return m_pSource != nullptr && m_pSource->IsPractice(); }
+    // The typed part of the current answer line, as the judge shows it.
+    const std::string& Typed() const { return m_pJudge->Typed(); }
     // The pair on screen; only valid while a game runs.
     const std::string& QuestionLine() const;
     const std::string& AnswerLine() const;
@@ -99,32 +121,33 @@ class CTypingGame {
     // The lesson kept as current in the settings, read when its name changed; none in free
     // practice. While a game runs, the lesson it plays.
     const LessonFile* CurrentLesson();
-    bool IsLesson() const { return m_bLesson; }
+    bool IsLesson() const { return m_pSource != nullptr && m_pSource->Lesson() != nullptr; }
     // Whether the clock is to stop while a menu or another window is open: in a lesson game,
     // whose keys a minute are held against a target.
-    bool ClockStopsForOtherWindows() const { return m_bLesson; }
+    bool ClockStopsForOtherWindows() const { return IsLesson(); }
     // Asked for the next lesson when a lesson game is passed; it must outlive the game.
     void SetLessonProgress(ILessonProgress* progress) { m_pProgress = progress; }
+    GameOutcome LastOutcome() const { return m_outcome; }
 
   private:
-    void StartGame(bool practice, std::string_view weakKeys);
-    // Takes the current lesson's pairs for the game; none when it has none to ask.
-    void LoadLesson(const std::string& name, QuestionLoad& load,
-                    std::vector<std::int32_t>& typeable);
+    // Takes the source, takes the judge and resets the record.
+    void StartGame(GameQuestions questions, const JudgingOptions& options);
+    // The questions of each way to start, or none when the start is refused (and the player
+    // was told why).
+    std::optional<GameQuestions> FileQuestions(JudgingMode mode);
+    std::optional<GameQuestions> PracticeQuestions(JudgingMode mode, std::string_view weakKeys);
+    std::optional<GameQuestions> LessonQuestions(const std::string& name, JudgingMode mode);
+    // The question file's pairs that can be typed; none, with the message, when there are none.
+    std::optional<std::pair<QuestionLoad, std::vector<std::int32_t>>> LoadTypeablePairs();
     // Makes free practice current instead of a lesson that cannot be asked, and says why.
     void LeaveLesson(const std::string& why);
     // Makes current the lesson of the course that kana input can play, in place of the named
     // one, and says so.
     void UseLessonForJudging(const std::string& lesson);
 
-    // Whether some pair reads as kana; a game start reads answers only until one does.
-    bool FindKanaPair(const std::vector<std::string>& lines,
-                      const std::vector<std::int32_t>& typeable);
-    std::int32_t PickPair();
     void FinishQuestion();
     void EndGame();
     void FillFinishedGame(const ScoreSheet& sheet);
-    char KeyCharacterOf(const KeyMessage& msg) const;
 
     IGameFrontEnd& m_frontEnd;
     RandomSource m_random;
@@ -135,12 +158,8 @@ class CTypingGame {
     // whatever the menu stores meanwhile.
     JudgingOptions m_options;
     std::unique_ptr<IAnswerJudge> m_pJudge;
-    // Observes m_pJudge when it judges kana input, which types keystrokes instead of characters.
-    CKanaJudge* m_pKanaJudge = nullptr;
-    std::string s_strTyped;
-    bool m_bPractice = false;
-    // One weight per pair that can be asked, only for a practice game.
-    std::vector<std::uint32_t> m_practiceWeights;
+    // The questions of the running game; none between games.
+    std::unique_ptr<IQuestionSource> m_pSource;
     // Made once, so that counting a key never allocates.
     std::unique_ptr<FinishedGame> m_pFinished;
     // The line index of each question asked, reserved with the game: the question times get
@@ -149,15 +168,12 @@ class CTypingGame {
     float m_fQuestionStart = 0.0f;
     std::int32_t m_nQuestionMissStart = 0;
     TextEncoding m_encoding = TextEncoding::Cp932;
-    // The pair numbers (line index / 2) that can be asked: their answers can be typed.
-    std::vector<std::int32_t> m_typeablePairs;
+    // The current lesson, kept between games for the caption; a lesson game asks from it.
     CLessonRun m_lesson;
-    bool m_bLesson = false;
     // A lesson game's clock waits for its first key.
     bool m_bClockWaits = false;
     ILessonProgress* m_pProgress = nullptr;
     // MAX_Q, which a lesson's own count replaces for the length of its game.
     std::int32_t m_nFreeMaxQ = kDefaultMaxQ;
-    // In a kana game, which of m_typeablePairs read as kana, by their place in it.
-    CKanaPairs m_kanaPairs;
+    GameOutcome m_outcome = GameOutcome::Unranked;
 };

@@ -17,21 +17,15 @@ void DrawFigure(CDC& dc, int y, COLORREF colour, const QString& text) {
     dc.SetTextColor(kRed);
 }
 
+// The remark after each grade letter, from E up to A.
 QString GradeText(std::int32_t grade) {
-    switch (grade) {
-        case 5:
-            return QStringLiteral("評価 A Your are the Champion!!!");
-        case 4:
-            return QStringLiteral("評価 B Your are so COOL!!");
-        case 3:
-            return QStringLiteral("評価 C OK!");
-        case 2:
-            return QStringLiteral("評価 D\u3000Don't mind.");
-        case 1:
-            return QStringLiteral("評価 E ...........");
-        default:
-            return QString();
+    static const char* const kRemarks[] = {" ...........", "\u3000Don't mind.", " OK!",
+                                           " Your are so COOL!!", " Your are the Champion!!!"};
+    const char letter = GradeLetter(grade);
+    if (letter == '\0') {
+        return QString();
     }
+    return QStringLiteral("評価 ") + QLatin1Char(letter) + QString::fromUtf8(kRemarks[grade - 1]);
 }
 
 }  // namespace
@@ -82,7 +76,7 @@ void DrawLessonLine(CDC& dc, const QString& line) {
     dc.SelectObject(previous);
 }
 
-void DrawRankingLines(CDC& dc, std::int32_t place, const std::array<std::int32_t, 5>& scores) {
+void DrawRankingLines(CDC& dc, std::int32_t place, const RankingScores& scores) {
     const QFont previous = dc.SelectObject(ScreenFont());
     dc.SetTextColor(kRed);
     dc.SetBkColor(kBlack);

@@ -2,9 +2,9 @@
 #pragma once
 
 #include <QString>
-#include <array>
 #include <cstdint>
 
+#include "engine/ranking.h"
 #include "engine/score_sheet.h"
 #include "platform/device_context.h"
 
@@ -16,4 +16,4 @@ void DrawResultScreen(CDC& dc, const CRect& client, const ScoreSheet& sheet);
 void DrawLessonLine(CDC& dc, const QString& line);
 
 // The five places, the one at index place (0 to 4) highlighted, on opaque black cells.
-void DrawRankingLines(CDC& dc, std::int32_t place, const std::array<std::int32_t, 5>& scores);
+void DrawRankingLines(CDC& dc, std::int32_t place, const RankingScores& scores);

@@ -9,7 +9,6 @@
 #include <optional>
 #include <random>
 
-#include "engine/kana/kana_legends.h"
 #include "engine/keyboard/keyboard_model.h"
 #include "platform/back_buffer.h"
 #include "platform/beep.h"
@@ -164,17 +163,15 @@ void CWendrakeView::FollowGuide(int missedKey) {
     if (!d->m_pGuide) {
         return;
     }
-    const bool playing = m_game->Record().m_bPlaying != 0;
-    // A kana game's keystroke is a physical key, not a character of the layout.
-    const CKanaJudge* kana = playing ? m_game->KanaJudge() : nullptr;
-    d->m_pGuide->SetGameLegends(kana != nullptr ? &KanaKeyLegends() : nullptr);
+    const IAnswerJudge* judge = m_game->Record().m_bPlaying != 0 ? &m_game->Judge() : nullptr;
+    // Keys that type something other than characters show what they type.
+    const CKeyLegends* legends = judge != nullptr ? judge->KeyLegends() : nullptr;
+    d->m_pGuide->SetGameLegends(legends);
     // A dead key waiting for Space to type the character due lights Space.
-    const bool completing =
-        playing && d->m_deadKeys.Pending() != 0 && d->m_deadKeys.Pending() == m_game->Due();
-    const KeyStroke due = kana != nullptr ? KanaGuideStroke(kana->Due())
-                          : completing    ? SpaceStroke()
-                          : playing       ? d->m_pGuide->Legends().StrokeFor(m_game->Due())
-                                          : SpaceStroke();
+    const bool completing = judge != nullptr && legends == nullptr &&
+                            d->m_deadKeys.Pending() != 0 && d->m_deadKeys.Pending() == judge->Due();
+    const KeyStroke due =
+        judge == nullptr || completing ? SpaceStroke() : judge->DueStroke(d->m_pGuide->Legends());
     d->m_pGuide->Show(due, missedKey);
 }
 
@@ -293,8 +290,8 @@ void CWendrakeView::DrawQuestion() {
     CDC dc(d->m_buffer);
     DrawQuestionLine(dc, DecodePrefix(question, encoding, kShownChars));
     window()->setWindowTitle(caption);
-    if (const CKanaJudge* kana = m_game->KanaJudge()) {
-        DrawKanaAnswerLine(dc, DecodePrefix(kana->Spelling(), TextEncoding::Utf8, kShownChars));
+    if (const IAnswerJudge& judge = m_game->Judge(); judge.TypesKana()) {
+        DrawKanaAnswerLine(dc, DecodePrefix(judge.Spelling(), TextEncoding::Utf8, kShownChars));
     } else {
         DrawAnswerLine(dc, DecodePrefix(answer, encoding, kShownChars));
     }
@@ -314,7 +311,7 @@ void CWendrakeView::DrawTyped(const std::string& typed, bool miss) {
     // Before the beep that follows a miss, so that the pressed key flashes at once.
     FollowGuide(miss ? d->m_nPressedKey : -1);
     CDC dc(d->m_buffer);
-    if (m_game->KanaJudge() != nullptr) {
+    if (m_game->Judge().TypesKana()) {
         DrawKanaTypedText(dc, DecodePrefix(typed, TextEncoding::Utf8, kShownChars), miss);
         return;
     }
@@ -345,10 +342,9 @@ void CWendrakeView::ShowLessonResult(const LessonOutcome& outcome) {
     window()->setWindowTitle(LessonCaption(outcome.title, outcome.encoding));
 }
 
-void CWendrakeView::DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
-                                std::int32_t score3, std::int32_t score4, std::int32_t score5) {
+void CWendrakeView::DrawRanking(std::int32_t place, const RankingScores& scores) {
     CDC dc(d->m_buffer);
-    DrawRankingLines(dc, place, {score1, score2, score3, score4, score5});
+    DrawRankingLines(dc, place, scores);
 }
 
 void CWendrakeView::ReportRankingNotStored(ProfileWrite why) {

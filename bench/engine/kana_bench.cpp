@@ -103,7 +103,7 @@ void BM_StartKanaGame(benchmark::State& state) {
         state.PauseTiming();
         // The only question, typed untimed in the keys of the mode, ends the game for the next
         // start.
-        if (game.KanaJudge() != nullptr) {
+        if (game.Judge().TypesKana()) {
             for (const PhysicalKeystroke& key : KeysOf("kyou ha shinbun wo yonda.")) {
                 frontEnd.shiftDown = key.shift;
                 game.PreTranslateMessage({WM_KEYDOWN, key.virtualKey});

@@ -137,11 +137,10 @@ void TracingFrontEnd::ShowLessonResult(const LessonOutcome& outcome) {
          TraceText(LessonResultLine(outcome)));
 }
 
-void TracingFrontEnd::DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
-                                  std::int32_t score3, std::int32_t score4, std::int32_t score5) {
-    Note("DrawRanking place " + std::to_string(place) + " scores " + std::to_string(score1) + " " +
-         std::to_string(score2) + " " + std::to_string(score3) + " " + std::to_string(score4) +
-         " " + std::to_string(score5));
+void TracingFrontEnd::DrawRanking(std::int32_t place, const RankingScores& scores) {
+    Note("DrawRanking place " + std::to_string(place) + " scores " + std::to_string(scores[0]) +
+         " " + std::to_string(scores[1]) + " " + std::to_string(scores[2]) + " " +
+         std::to_string(scores[3]) + " " + std::to_string(scores[4]));
 }
 
 void TracingFrontEnd::ReportRankingNotStored(ProfileWrite why) {

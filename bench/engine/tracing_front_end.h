@@ -36,8 +36,7 @@ class TracingFrontEnd : public IGameFrontEnd, public IFinishedGameSink, public I
     void DrawAnswer(const std::string& spelling) override;
     void ShowResult(const ScoreSheet& sheet) override;
     void ShowLessonResult(const LessonOutcome& outcome) override;
-    void DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
-                     std::int32_t score3, std::int32_t score4, std::int32_t score5) override;
+    void DrawRanking(std::int32_t place, const RankingScores& scores) override;
     void ReportRankingNotStored(ProfileWrite why) override;
     int ShowMessageBox(std::string_view text, unsigned style) override;
     void Beep(int frequency, int durationMs) override;

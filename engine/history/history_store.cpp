@@ -2,16 +2,10 @@
 
 #include <utility>
 
+#include "engine/grade_letter.h"
 #include "engine/history/history_schema.h"
 #include "engine/history/sqlite_library.h"
 #include "engine/history/sqlite_statement.h"
-
-namespace {
-
-// Grades as the results screen names them, 5 being A.
-constexpr char kGradeLetters[] = "EDCBA";
-
-}  // namespace
 
 struct CHistoryStore::Statements {
     explicit Statements(sqlite3* db)
@@ -149,8 +143,8 @@ bool CHistoryStore::InsertGame(const FinishedGame& game, std::string_view record
     row.Bind(6, static_cast<double>(game.accuracy));
     row.Bind(7, game.kpm);
     row.Bind(8, std::int64_t{game.score});
-    if (game.grade >= 1 && game.grade <= 5) {
-        row.Bind(9, std::string_view(&kGradeLetters[game.grade - 1], 1));
+    if (const char letter = GradeLetter(game.grade); letter != '\0') {
+        row.Bind(9, std::string_view(&letter, 1));
     } else {
         row.BindNull(9);
     }

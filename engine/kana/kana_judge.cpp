@@ -1,5 +1,6 @@
 #include "engine/kana/kana_judge.h"
 
+#include "engine/kana/kana_legends.h"
 #include "engine/kana/kana_line.h"
 #include "engine/text_encoding.h"
 
@@ -41,6 +42,10 @@ void CKanaJudge::Take(const std::optional<std::u32string>& kana) {
     m_strTyped.reserve(m_strLine.size());
 }
 
+char CKanaJudge::CharacterOf(const KeyMessage& msg, bool shiftDown) const {
+    return KanaKeystroke(msg.wParam, shiftDown);
+}
+
 bool CKanaJudge::Type(char keystroke) {
     if (m_nTyped == m_strokes.size() || m_strokes[m_nTyped].keystroke != keystroke) {
         return false;
@@ -67,4 +72,13 @@ std::string CKanaJudge::Spelling() const {
 
 char CKanaJudge::Due() const {
     return m_nTyped < m_strokes.size() ? m_strokes[m_nTyped].keystroke : '\0';
+}
+
+const CKeyLegends* CKanaJudge::KeyLegends() const {
+    return &KanaKeyLegends();
+}
+
+// A kana keystroke is a physical key, not a character of the legends shown.
+KeyStroke CKanaJudge::DueStroke([[maybe_unused]] const CKeyLegends& shown) const {
+    return KanaGuideStroke(Due());
 }

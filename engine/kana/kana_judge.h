@@ -21,18 +21,23 @@ class CKanaJudge : public IAnswerJudge {
     void Begin(std::string_view answer) override;
     // The kana line with the particles written as the question writes them.
     void BeginPair(std::string_view question, std::string_view answer) override;
+    // The kana keystroke of the key.
+    char CharacterOf(const KeyMessage& msg, bool shiftDown) const override;
     bool Type(char keystroke) override;
     bool IsComplete() const override;
     // The kana line, in UTF-8.
     std::string Spelling() const override;
-    // The keystroke due next.
-    char Due() const override;
-
     // The kana typed so far, in UTF-8: a voiced kana shows as its base kana until its mark
     // comes.
-    const std::string& Typed() const { return m_strTyped; }
+    const std::string& Typed() const override { return m_strTyped; }
+    // The keystroke due next.
+    char Due() const override;
+    bool TypesKana() const override { return true; }
+    // Each kana key shows its kana.
+    const CKeyLegends* KeyLegends() const override;
+    KeyStroke DueStroke(const CKeyLegends& shown) const override;
     // The key and Shift of the keystroke due next, for whatever types the line by its keys (the
-    // guide lights its keys through kana_legends.h instead); no key once only Enter is due.
+    // guide lights its keys through DueStroke instead); no key once only Enter is due.
     PhysicalKeystroke DueKey() const { return PhysicalKeyOf(Due()); }
 
   private:

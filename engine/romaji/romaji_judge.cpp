@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-CRomajiJudge::CRomajiJudge() {
+#include "engine/typed_character.h"
+
+CRomajiJudge::CRomajiJudge(bool layout) : m_bLayout(layout) {
     Begin({});
 }
 
@@ -11,6 +13,10 @@ void CRomajiJudge::Begin(std::string_view answer) {
     m_strTyped.clear();
     m_cursors.assign(1, {});
     m_cursors.front().bOwn = true;
+}
+
+char CRomajiJudge::CharacterOf(const KeyMessage& msg, bool shiftDown) const {
+    return TypedCharacter(msg, shiftDown, m_bLayout);
 }
 
 bool CRomajiJudge::Type(char c) {

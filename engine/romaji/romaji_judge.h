@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,13 +13,18 @@
 
 class CRomajiJudge : public IAnswerJudge {
   public:
-    CRomajiJudge();
+    // layout: the keys type what the desktop's layout prints on them.
+    explicit CRomajiJudge(bool layout = false);
 
     void Begin(std::string_view answer) override;
+    char CharacterOf(const KeyMessage& msg, bool shiftDown) const override;
     bool Type(char c) override;
     bool IsComplete() const override;
+    const std::string& Typed() const override { return m_strTyped; }
     std::string Spelling() const override;
     char Due() const override;
+    bool SpellingFollowsKeys() const override { return true; }
+    bool TypesLayoutCharacters() const override { return m_bLayout; }
 
   private:
     using Node = CSpellingGraph::Node;
@@ -43,6 +49,7 @@ class CRomajiJudge : public IAnswerJudge {
     const Cursor& Best() const;
     void AppendRest(std::size_t maxChars, std::string& text) const;
 
+    bool m_bLayout;
     CSpellingGraph m_graph;
     std::string m_strTyped;
     std::vector<Cursor> m_cursors;

@@ -40,8 +40,8 @@ TEST_F(KanaGame, TypesTheKanaLineByKeyAndShowsTheKanaTyped) {
     Start("question\r\nkyou ha gakkou.\r\n", kKanaOn);
     ASSERT_EQ(Record().m_bPlaying, 1);
     EXPECT_EQ(game->Mode(), JudgingMode::Kana);
-    ASSERT_NE(game->KanaJudge(), nullptr);
-    EXPECT_EQ(game->KanaJudge()->Spelling(), "きょうはがっこう。");
+    ASSERT_TRUE(game->Judge().TypesKana());
+    EXPECT_EQ(game->Judge().Spelling(), "きょうはがっこう。");
     frontEnd.Clear();
     Keys("G +9 4 F T");
     EXPECT_EQ(frontEnd.lastTyped, "きょうはか");
@@ -66,8 +66,8 @@ TEST_F(KanaGame, TypesTheKanaLineByKeyAndShowsTheKanaTyped) {
 // A kana typist types the particle as it is written, whatever the romaji says.
 TEST_F(KanaGame, TypesTheQuestionsOwnParticle) {
     Start("\x8d\xa1\x93\xfa\x82\xcd\r\nkyou wa\r\n", kKanaOn);
-    ASSERT_NE(game->KanaJudge(), nullptr);
-    EXPECT_EQ(game->KanaJudge()->Spelling(), "きょうは");
+    ASSERT_TRUE(game->Judge().TypesKana());
+    EXPECT_EQ(game->Judge().Spelling(), "きょうは");
     Keys("G +9 4 F");
     KeyDown(VK_RETURN);
     EXPECT_EQ(Record().m_nAsked, 2);
@@ -183,7 +183,7 @@ TEST_F(KanaGame, ToggleMidGameTakesEffectAtTheNextStart) {
     KeyDown(VK_RETURN);
     KeyDown(VK_SPACE);
     EXPECT_EQ(game->Mode(), JudgingMode::Strict);
-    EXPECT_EQ(game->KanaJudge(), nullptr);
+    EXPECT_FALSE(game->Judge().TypesKana());
     Type("k");
     EXPECT_EQ(game->Typed(), "k");
 }

@@ -100,6 +100,7 @@ TEST_F(LessonGame, PassingGameMakesTheNextLessonCurrentAndIsNeverRanked) {
     ASSERT_EQ(frontEnd.lessonResults.size(), 1u);
     const LessonOutcome& outcome = frontEnd.lessonResults[0];
     EXPECT_TRUE(outcome.passed);
+    EXPECT_EQ(game->LastOutcome(), GameOutcome::LessonPassed);
     EXPECT_EQ(outcome.title, "ホームポジション");
     EXPECT_EQ(progress.asked, (std::vector<std::string>{"romaji/01.txt"}));
     EXPECT_EQ(LessonResultLine(outcome),
@@ -165,6 +166,7 @@ TEST_F(LessonGame, FailingGameShowsTheTargetsAndTheFigures) {
     ASSERT_EQ(frontEnd.lessonResults.size(), 1u);
     const LessonOutcome& outcome = frontEnd.lessonResults[0];
     EXPECT_FALSE(outcome.passed);
+    EXPECT_EQ(game->LastOutcome(), GameOutcome::LessonFailed);
     EXPECT_TRUE(progress.asked.empty());
     EXPECT_EQ(LessonResultLine(outcome),
               "不合格: 正確さ 88.8 % (目安 90 % 以上)、打鍵/分 26 (目安 60 以上)。");
@@ -336,10 +338,10 @@ TEST_F(LessonGame, KanaGameOfALessonAsksOnlyThePairsKanaInputTypes) {
                "# title: かな\n# questions: 3\n# order: file\nか\nka\n東京\nTokyo\nし\nshi\n");
     WriteSettings("[OPTION]\r\nLESSON=romaji/01.txt\r\nKANA=1\r\n");
     KeyDown(VK_SPACE);
-    ASSERT_NE(game->KanaJudge(), nullptr);
+    ASSERT_TRUE(game->Judge().TypesKana());
     for (int question = 0; question < 10 && Record().m_bPlaying != 0; ++question) {
-        while (!game->KanaJudge()->IsComplete()) {
-            const PhysicalKeystroke key = game->KanaJudge()->DueKey();
+        while (!game->Judge().IsComplete()) {
+            const PhysicalKeystroke key = PhysicalKeyOf(game->Judge().Due());
             KeyDown(key.virtualKey, key.shift);
         }
         KeyDown(VK_RETURN);

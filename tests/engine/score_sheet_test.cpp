@@ -79,6 +79,15 @@ INSTANTIATE_TEST_SUITE_P(
                   std::numeric_limits<std::int32_t>::max(), 5}),
     [](const testing::TestParamInfo<SheetCase>& info) { return std::string(info.param.name); });
 
+// The one table of letters the results screen and the history both read.
+TEST(ScoreSheet, GradeLettersRunFromEUpToAAndNoneOutside) {
+    const std::pair<std::int32_t, char> rows[] = {{0, '\0'}, {1, 'E'}, {2, 'D'}, {3, 'C'},
+                                                  {4, 'B'},  {5, 'A'}, {6, '\0'}};
+    for (const auto& [grade, letter] : rows) {
+        EXPECT_EQ(GradeLetter(grade), letter) << "grade " << grade;
+    }
+}
+
 TEST(ScoreSheet, ClockFactsOfTheFloatTime) {
     EXPECT_EQ(Ticks(10), 1.0000001f);
     EXPECT_EQ(Ticks(600), 59.999657f);

@@ -27,9 +27,8 @@ void CountingFrontEnd::ShowResult(const ScoreSheet& sheet) {
     results.push_back(sheet);
 }
 
-void CountingFrontEnd::DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
-                                   std::int32_t score3, std::int32_t score4, std::int32_t score5) {
-    rankings.push_back({place, {score1, score2, score3, score4, score5}});
+void CountingFrontEnd::DrawRanking(std::int32_t place, const RankingScores& scores) {
+    rankings.push_back({place, scores});
 }
 
 void CountingFrontEnd::ReportRankingNotStored(ProfileWrite why) {

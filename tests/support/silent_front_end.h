@@ -14,8 +14,7 @@ class SilentFrontEnd : public IGameFrontEnd {
     void DrawTyped(const std::string&, bool) override {}
     void DrawAnswer(const std::string&) override {}
     void ShowResult(const ScoreSheet&) override {}
-    void DrawRanking(std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                     std::int32_t) override {}
+    void DrawRanking(std::int32_t, const RankingScores&) override {}
     void ReportRankingNotStored(ProfileWrite) override {}
     int ShowMessageBox(std::string_view, unsigned) override { return 1; }
     void Beep(int, int) override {}

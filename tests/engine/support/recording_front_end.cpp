@@ -43,10 +43,9 @@ void RecordingFrontEnd::ShowLessonResult(const LessonOutcome& outcome) {
     lessonResults.push_back(outcome);
 }
 
-void RecordingFrontEnd::DrawRanking(std::int32_t place, std::int32_t score1, std::int32_t score2,
-                                    std::int32_t score3, std::int32_t score4, std::int32_t score5) {
+void RecordingFrontEnd::DrawRanking(std::int32_t place, const RankingScores& scores) {
     calls.push_back("DrawRanking");
-    rankings.push_back({place, {score1, score2, score3, score4, score5}});
+    rankings.push_back({place, scores});
 }
 
 void RecordingFrontEnd::ReportRankingNotStored(ProfileWrite why) {
