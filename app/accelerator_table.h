@@ -5,7 +5,7 @@
 #include <Qt>
 #include <optional>
 
-#include "engine/key_message.h"
+#include "engine/base/key_message.h"
 
 // The command of the entry matching a key-down (plain or system) with exactly these Shift, Ctrl
 // and Alt states; other modifiers are not looked at.

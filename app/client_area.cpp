@@ -5,7 +5,7 @@
 
 #include <utility>
 
-#include "engine/judging_options.h"
+#include "engine/base/judging_options.h"
 #include "platform/layout_keymap.h"
 #include "view/frame_placement.h"
 #include "view/keyboard_guide.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "app/history_state_text.h"
-#include "engine/atomic_file.h"
+#include "engine/base/atomic_file.h"
+#include "engine/base/judging_options.h"
 #include "engine/history/history_schema.h"
 #include "engine/history/utc_time.h"
-#include "engine/judging_options.h"
 #include "platform/message_box.h"
 #include "res/resource.h"
 #include "view/wendrake_view.h"

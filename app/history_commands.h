@@ -12,10 +12,10 @@
 
 #include "app/statistics_module.h"
 #include "app/statistics_reader.h"
+#include "engine/game/typing_game.h"
 #include "engine/history/history_file_reader.h"
 #include "engine/history/history_recorder.h"
 #include "engine/history/history_writer.h"
-#include "engine/typing_game.h"
 #include "platform/command_target.h"
 
 class CWendrakeView;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/judging_options.h"
+#include "engine/base/judging_options.h"
 #include "res/resource.h"
 
 CJudgingOptionCommands::CJudgingOptionCommands(std::filesystem::path settings)

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/client_area.h"
-#include "engine/judging_options.h"
+#include "engine/base/judging_options.h"
 #include "res/resource.h"
 
 CKeyboardOptionCommand::CKeyboardOptionCommand(std::filesystem::path settings, CClientArea& client)

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/game/typing_game.h"
 #include "engine/history/history_file_reader.h"
 #include "engine/lessons/course.h"
 #include "engine/lessons/lesson_progress.h"
-#include "engine/typing_game.h"
 #include "platform/command_target.h"
 
 class CLessonDlg;

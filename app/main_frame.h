@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/judging_option_commands.h"
-#include "engine/typing_game.h"
+#include "engine/game/typing_game.h"
 #include "platform/command_target.h"
 #include "view/parent_frame.h"
 

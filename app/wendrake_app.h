@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/command_line.h"
-#include "engine/typing_game.h"
+#include "engine/game/typing_game.h"
 #include "platform/command_target.h"
 
 class CMainFrame;

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "engine/file_calls.h"
-#include "engine/regular_file.h"
+#include "engine/base/file_calls.h"
+#include "engine/base/regular_file.h"
 
 bool CWendrakeDoc::OnNewDocument() {
     return true;

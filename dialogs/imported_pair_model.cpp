@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/typeable_text.h"
 #include "engine/kana/kana_line.h"
-#include "engine/typeable_text.h"
 
 namespace {
 

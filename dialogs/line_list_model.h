@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/text_encoding.h"
+#include "engine/base/text_encoding.h"
 
 // A row clips its line at the list's right edge, so no more than a beginning is ever seen;
 // laying out a line of many megabytes to draw it would hold the window for seconds.

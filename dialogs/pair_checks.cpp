@@ -4,7 +4,7 @@
 
 #include "dialogs/character_name.h"
 #include "dialogs/line_list_box.h"
-#include "engine/typeable_text.h"
+#include "engine/base/typeable_text.h"
 #include "platform/cp932_codec.h"
 #include "platform/message_box.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/question_check.h"
-#include "engine/text_encoding.h"
+#include "engine/base/text_encoding.h"
+#include "engine/game/question_check.h"
 
 class ProblemListModel : public QAbstractListModel {
     Q_OBJECT

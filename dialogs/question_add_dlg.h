@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/question_file.h"
+#include "engine/base/question_file.h"
+#include "engine/game/typing_game.h"
 #include "engine/reading/reading_generator.h"
-#include "engine/typing_game.h"
 
 class CLineListBox;
 class CSpinButtonCtrl;

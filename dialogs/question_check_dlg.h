@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/question_file.h"
+#include "engine/base/question_file.h"
+#include "engine/game/typing_game.h"
 #include "engine/reading/mecab_tagger.h"
 #include "engine/reading/reading_check.h"
-#include "engine/typing_game.h"
 
 class CReadingCheckWorker;
 class QLabel;

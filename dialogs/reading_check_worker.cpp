@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "engine/question_check.h"
+#include "engine/game/question_check.h"
 
 namespace {
 

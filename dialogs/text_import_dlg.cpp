@@ -17,7 +17,7 @@
 #include "dialogs/missing_dictionary_text.h"
 #include "dialogs/pair_checks.h"
 #include "dialogs/text_reading_worker.h"
-#include "engine/question_file.h"
+#include "engine/base/question_file.h"
 #include "engine/reading/reading_generator.h"
 #include "engine/reading/sentence_cutter.h"
 #include "platform/message_box.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "dialogs/text_reading_worker.h"
+#include "engine/game/typing_game.h"
 #include "engine/reading/mecab_tagger.h"
-#include "engine/typing_game.h"
 
 class ImportedPairModel;
 class QLabel;

@@ -5,8 +5,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/base/text_encoding.h"
 #include "engine/reading/sentence_cutter.h"
-#include "engine/text_encoding.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/cp932_codec.h"
 
-#include "engine/cp932.h"
+#include "engine/base/cp932.h"
 
 QString Cp932ToUnicode(std::string_view bytes) {
     QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);

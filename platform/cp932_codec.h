@@ -1,4 +1,4 @@
-// Code page 932 to and from QString, over the engine's one mapping (engine/cp932.h), which
+// Code page 932 to and from QString, over the engine's one mapping (engine/base/cp932.h), which
 // says what bad bytes decode to and which characters have no form.
 //
 // Does: give the screen and the editor their text in Qt's strings without a copy between.

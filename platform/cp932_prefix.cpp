@@ -1,6 +1,6 @@
 #include "platform/cp932_prefix.h"
 
-#include "engine/text_encoding.h"
+#include "engine/base/text_encoding.h"
 #include "platform/cp932_codec.h"
 
 QString Cp932PrefixToUnicode(std::string_view bytes, std::size_t maxChars) {

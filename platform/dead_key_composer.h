@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "engine/key_message.h"
+#include "engine/base/key_message.h"
 
 class QKeyEvent;
 

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "engine/key_message.h"
+#include "engine/base/key_message.h"
 
 class QKeyEvent;
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "engine/message_box_style.h"
+#include "engine/base/message_box_style.h"
 
 int AfxMessageBox(const QString& text, unsigned style);
 

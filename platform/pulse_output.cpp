@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/late_library.h"
+#include "engine/base/late_library.h"
 
 namespace {
 

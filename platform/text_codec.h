@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/text_encoding.h"
+#include "engine/base/text_encoding.h"
 
 QString DecodeText(std::string_view bytes, TextEncoding encoding);
 

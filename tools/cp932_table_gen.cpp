@@ -1,10 +1,10 @@
-// Writes engine/cp932_table.inc, the code page 932 tables of engine/cp932.cpp, from glibc's
-// iconv "CP932". The table is checked in so that the program and the engine's tests need no
+// Writes engine/base/cp932_table.inc, the code page 932 tables of engine/base/cp932.cpp, from
+// glibc's iconv "CP932". The table is checked in so that the program and the engine's tests need no
 // iconv at run time; tests/codec fails when it no longer matches what this program writes.
 //
 // To regenerate, on a glibc system:
 //   cmake --build build --target cp932_table_gen
-//   build/cp932_table_gen engine/cp932_table.inc
+//   build/cp932_table_gen engine/base/cp932_table.inc
 // or `cmake --build build --target cp932_table_update`, which does both.
 #include <iconv.h>
 
@@ -189,7 +189,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::ostringstream table;
-    table << "// Code page 932 tables of engine/cp932.cpp, written by tools/cp932_table_gen"
+    table << "// Code page 932 tables of engine/base/cp932.cpp, written by tools/cp932_table_gen"
              " from\n// glibc's iconv \"CP932\". Do not edit: regenerate as that program's top"
              " comment says.\n\n";
     if (!CheckSingleBytes(decoder) || !WritePairTable(decoder, table) ||

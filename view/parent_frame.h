@@ -3,7 +3,7 @@
 
 #include <Qt>
 
-#include "engine/key_message.h"
+#include "engine/base/key_message.h"
 
 class IParentFrame {
   public:

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "engine/profile.h"
+#include "engine/base/profile.h"
 
 // The message for a write that ended Failed or Busy.
 QString RankingNotStoredText(ProfileWrite why);

@@ -4,8 +4,8 @@
 #include <QString>
 #include <cstdint>
 
-#include "engine/ranking.h"
-#include "engine/score_sheet.h"
+#include "engine/game/ranking.h"
+#include "engine/game/score_sheet.h"
 #include "platform/device_context.h"
 
 // Clears the view to black and draws the score sheet in two columns; after a ranked game also the

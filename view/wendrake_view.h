@@ -8,8 +8,8 @@
 #include <functional>
 #include <memory>
 
-#include "engine/game_front_end.h"
-#include "engine/typing_game.h"
+#include "engine/game/game_front_end.h"
+#include "engine/game/typing_game.h"
 #include "platform/command_target.h"
 #include "view/parent_frame.h"
 

@@ -16,8 +16,8 @@
 #include "bench/support/event_loop_gap.h"
 #include "bench/support/window_timing.h"
 #include "dialogs/question_check_dlg.h"
-#include "engine/question_check.h"
-#include "engine/question_file.h"
+#include "engine/base/question_file.h"
+#include "engine/game/question_check.h"
 
 namespace {
 

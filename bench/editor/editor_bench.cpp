@@ -18,7 +18,7 @@
 #include "bench/support/window_timing.h"
 #include "dialogs/line_list_box.h"
 #include "dialogs/question_add_dlg.h"
-#include "engine/question_file.h"
+#include "engine/base/question_file.h"
 
 namespace {
 

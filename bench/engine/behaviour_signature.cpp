@@ -8,11 +8,11 @@
 #include "bench/engine/replay_fixtures.h"
 #include "bench/engine/scripted_player.h"
 #include "bench/engine/tracing_front_end.h"
-#include "engine/judging_options.h"
+#include "engine/base/judging_options.h"
+#include "engine/base/key_message.h"
+#include "engine/game/typing_game.h"
 #include "engine/kana/kana_keys.h"
-#include "engine/key_message.h"
 #include "engine/lessons/lesson_option.h"
-#include "engine/typing_game.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/finished_game.h"
+#include "engine/base/finished_game.h"
 
 struct WayReplay {
     std::string name;

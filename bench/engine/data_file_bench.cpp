@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/engine/question_file_writer.h"
-#include "engine/profile.h"
-#include "engine/question_file.h"
-#include "engine/ranking.h"
-#include "engine/settings.h"
+#include "engine/base/profile.h"
+#include "engine/base/question_file.h"
+#include "engine/base/settings.h"
+#include "engine/game/ranking.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "bench/engine/question_file_writer.h"
-#include "engine/typing_game.h"
+#include "engine/game/typing_game.h"
 #include "tests/support/silent_front_end.h"
 #include "tests/support/temp_folder.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/game/typing_game.h"
 #include "engine/kana/kana_judge.h"
-#include "engine/typing_game.h"
 #include "tests/support/silent_front_end.h"
 #include "tests/support/temp_folder.h"
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <utility>
 
-#include "engine/key_message.h"
+#include "engine/base/key_message.h"
 
 namespace {
 

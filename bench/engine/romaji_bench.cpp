@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "engine/typing_game.h"
+#include "engine/game/typing_game.h"
 #include "tests/support/silent_front_end.h"
 #include "tests/support/temp_folder.h"
 

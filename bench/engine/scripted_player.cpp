@@ -1,6 +1,6 @@
 #include "bench/engine/scripted_player.h"
 
-#include "engine/key_message.h"
+#include "engine/base/key_message.h"
 
 CScriptedPlayer::CScriptedPlayer(CTypingGame& game, TracingFrontEnd& frontEnd, std::uint32_t seed)
     : m_game(game), m_frontEnd(frontEnd), m_random(seed) {}

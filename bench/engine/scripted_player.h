@@ -10,7 +10,7 @@
 
 #include "bench/engine/replay_fixtures.h"
 #include "bench/engine/tracing_front_end.h"
-#include "engine/typing_game.h"
+#include "engine/game/typing_game.h"
 
 struct PlayerPace {
     // Up to these many clock ticks before a question's first key and before each other key.

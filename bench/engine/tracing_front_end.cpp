@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
-#include "engine/typing_game.h"
+#include "engine/game/typing_game.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/finished_game.h"
-#include "engine/finished_game_sink.h"
-#include "engine/game_front_end.h"
+#include "engine/base/finished_game.h"
+#include "engine/base/finished_game_sink.h"
+#include "engine/game/game_front_end.h"
 #include "engine/lessons/lesson_progress.h"
 
 class CTypingGame;

@@ -20,7 +20,7 @@
 
 #include "app/qt_platform_options.h"
 #include "bench/frontend/in_process_game.h"
-#include "engine/question_file.h"
+#include "engine/base/question_file.h"
 #include "view/wendrake_view.h"
 
 namespace {

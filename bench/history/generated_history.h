@@ -5,7 +5,7 @@
 #include <ctime>
 #include <filesystem>
 
-#include "engine/finished_game.h"
+#include "engine/base/finished_game.h"
 
 // A game as a player of some practice leaves it: 20 questions of the sample kind, about 35
 // distinct characters due, a few misses and confusions.

@@ -5,7 +5,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "engine/finished_game.h"
+#include "engine/base/finished_game.h"
 #include "engine/kana/kana_keys.h"
 #include "engine/kana/kana_legends.h"
 #include "engine/keyboard/keyboard_model.h"

@@ -16,7 +16,7 @@
 
 #include "dialogs/statistics/keyboard_heat_map.h"
 #include "dialogs/statistics/trend_chart.h"
-#include "engine/finished_game.h"
+#include "engine/base/finished_game.h"
 #include "engine/history/utc_time.h"
 #include "engine/kana/kana_keys.h"
 

@@ -5,7 +5,7 @@
 #include <ctime>
 #include <functional>
 
-#include "engine/finished_game_sink.h"
+#include "engine/base/finished_game_sink.h"
 #include "engine/history/history_writer.h"
 
 class CHistoryRecorder : public IFinishedGameSink {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/text_encoding.h"
+#include "engine/base/text_encoding.h"
 
 inline constexpr char kHistoryFileName[] = "history.sqlite3";
 

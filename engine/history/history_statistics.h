@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/text_encoding.h"
+#include "engine/base/text_encoding.h"
 
 // One game, or the average of the games of one step when there are too many to show.
 struct TrendPoint {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/grade_letter.h"
+#include "engine/base/grade_letter.h"
 #include "engine/history/history_schema.h"
 #include "engine/history/sqlite_library.h"
 #include "engine/history/sqlite_statement.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/finished_game.h"
+#include "engine/base/finished_game.h"
 #include "engine/history/history_file_reader.h"
 
 // The steps of storing a game, for tests that make one of them fail.

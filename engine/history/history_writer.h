@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/finished_game.h"
+#include "engine/base/finished_game.h"
 #include "engine/history/history_store.h"
 #include "engine/history/pending_games.h"
 

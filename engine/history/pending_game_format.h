@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/finished_game.h"
+#include "engine/base/finished_game.h"
 
 struct PendingGame {
     // Names the pending file and, once stored, the game's row in game_records.

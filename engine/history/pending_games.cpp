@@ -10,7 +10,7 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/file_calls.h"
+#include "engine/base/file_calls.h"
 
 namespace {
 

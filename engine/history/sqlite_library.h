@@ -5,7 +5,7 @@
 
 #include <sqlite3.h>
 
-#include "engine/late_library.h"
+#include "engine/base/late_library.h"
 
 struct SqliteLibrary : LateLibrary {
     SqliteLibrary();

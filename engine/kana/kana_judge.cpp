@@ -1,8 +1,8 @@
 #include "engine/kana/kana_judge.h"
 
+#include "engine/base/text_encoding.h"
 #include "engine/kana/kana_legends.h"
 #include "engine/kana/kana_line.h"
-#include "engine/text_encoding.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/answer_judge.h"
+#include "engine/base/text_encoding.h"
+#include "engine/judge/answer_judge.h"
 #include "engine/kana/kana_keys.h"
-#include "engine/text_encoding.h"
 
 class CKanaJudge : public IAnswerJudge {
   public:

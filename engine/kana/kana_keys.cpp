@@ -3,7 +3,7 @@
 #include <array>
 #include <iterator>
 
-#include "engine/key_message.h"
+#include "engine/base/key_message.h"
 
 namespace {
 

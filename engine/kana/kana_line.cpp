@@ -1,9 +1,9 @@
 #include "engine/kana/kana_line.h"
 
+#include "engine/base/typed_punctuation.h"
 #include "engine/kana/kana_keys.h"
 #include "engine/kana/question_particles.h"
 #include "engine/romaji/romaji_reader.h"
-#include "engine/typed_punctuation.h"
 
 namespace {
 

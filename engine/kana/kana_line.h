@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/text_encoding.h"
+#include "engine/base/text_encoding.h"
 
 // Every word of the answer line read as kana by the romaji reader, with the marks that have a
 // kana key (. , / [ ]) turned into theirs, and spaces, ? and ! left out. Nothing when some of the

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/japanese_script.h"
+#include "engine/base/japanese_script.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/text_encoding.h"
+#include "engine/base/text_encoding.h"
 
 // Lays the kana line against the question, in its file's encoding: the question's kana must
 // come in the line in order (katakana as hiragana), each run of kanji stands for one or more

@@ -1,6 +1,6 @@
 #include "engine/keyboard/key_legends.h"
 
-#include "engine/key_message.h"
+#include "engine/base/key_message.h"
 #include "engine/keyboard/keyboard_model.h"
 
 namespace {

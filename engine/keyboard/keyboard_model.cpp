@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "engine/key_message.h"
-#include "engine/key_tables.h"
+#include "engine/base/key_message.h"
+#include "engine/base/key_tables.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/base/question_file.h"
+#include "engine/base/typeable_text.h"
 #include "engine/kana/kana_line.h"
-#include "engine/question_file.h"
-#include "engine/typeable_text.h"
 
 namespace {
 

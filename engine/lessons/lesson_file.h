@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/text_encoding.h"
 #include "engine/lessons/lesson_header.h"
-#include "engine/text_encoding.h"
 
 enum class LessonStatus {
     Ok,

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/profile.h"
 #include "engine/lessons/lesson_catalog.h"
-#include "engine/profile.h"
 
 // The current lesson's name as stored; empty in free practice and for a name that names no
 // lesson.

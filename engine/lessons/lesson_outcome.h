@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/text_encoding.h"
 #include "engine/lessons/lesson_header.h"
-#include "engine/text_encoding.h"
 
 struct LessonOutcome {
     // In the lesson file's encoding, for the caption.

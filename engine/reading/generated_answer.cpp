@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/base/typed_punctuation.h"
 #include "engine/reading/romaji_spelling.h"
 #include "engine/reading/utf8_text.h"
-#include "engine/typed_punctuation.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/late_library.h"
+#include "engine/base/late_library.h"
 
 struct MecabLibrary : LateLibrary {
     explicit MecabLibrary(const std::string& file);

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/japanese_script.h"
-#include "engine/question_file.h"
+#include "engine/base/japanese_script.h"
+#include "engine/base/question_file.h"
+#include "engine/base/typeable_text.h"
 #include "engine/reading/utf8_text.h"
-#include "engine/typeable_text.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/text_encoding.h"
 #include "engine/reading/generated_answer.h"
 #include "engine/reading/mecab_tagger.h"
-#include "engine/text_encoding.h"
 
 // How much likelier the dictionary must find a sentence's best reading than any other for the
 // reading to be sure, in MeCab's cost: the IPA dictionary's costs are 800 times the log of the

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/text_encoding.h"
 #include "engine/reading/reading_generator.h"
-#include "engine/text_encoding.h"
 
 struct ReadingComparison {
     bool matches = false;

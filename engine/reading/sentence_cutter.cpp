@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/text_encoding.h"
+#include "engine/base/text_encoding.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "engine/reading/utf8_text.h"
 
-#include "engine/cp932.h"
+#include "engine/base/cp932.h"
 
 std::string EncodeUtf8(std::u32string_view text) {
     std::string bytes;

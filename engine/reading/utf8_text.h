@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/text_encoding.h"
+#include "engine/base/text_encoding.h"
 
 std::string EncodeUtf8(std::u32string_view text);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/typed_character.h"
+#include "engine/judge/typed_character.h"
 
 CRomajiJudge::CRomajiJudge(bool layout) : m_bLayout(layout) {
     Begin({});

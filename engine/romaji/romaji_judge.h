@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/answer_judge.h"
+#include "engine/judge/answer_judge.h"
 #include "engine/romaji/spelling_graph.h"
 
 class CRomajiJudge : public IAnswerJudge {

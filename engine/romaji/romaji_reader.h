@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/text_encoding.h"
+#include "engine/base/text_encoding.h"
 
 inline constexpr char32_t kSokuon = U'っ';
 inline constexpr char32_t kMoraicNasal = U'ん';

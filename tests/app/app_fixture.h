@@ -16,7 +16,7 @@
 
 #include "app/main_frame.h"
 #include "app/wendrake_app.h"
-#include "engine/typing_game.h"
+#include "engine/game/typing_game.h"
 #include "view/wendrake_view.h"
 
 // X keycodes (evdev code + 8) of the keys the tests press.

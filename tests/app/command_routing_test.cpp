@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_frame.h"
-#include "engine/key_message.h"
+#include "engine/base/key_message.h"
 #include "platform/message_box.h"
 #include "res/resource.h"
 #include "view/wendrake_view.h"

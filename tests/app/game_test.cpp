@@ -4,7 +4,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "engine/settings.h"
+#include "engine/base/settings.h"
 #include "res/resource.h"
 #include "tests/app/app_fixture.h"
 

@@ -2,7 +2,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "engine/judging_options.h"
+#include "engine/base/judging_options.h"
 #include "res/resource.h"
 #include "tests/app/app_fixture.h"
 

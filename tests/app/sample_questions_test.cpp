@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/key_tables.h"
-#include "engine/question_file.h"
+#include "engine/base/key_tables.h"
+#include "engine/base/question_file.h"
 #include "engine/reading/reading_match.h"
 #include "platform/cp932_codec.h"
 

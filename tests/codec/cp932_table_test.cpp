@@ -27,7 +27,7 @@ TEST(Cp932Table, CheckedInTableMatchesGenerator) {
     std::filesystem::remove(out);
     ASSERT_FALSE(generated.empty());
     EXPECT_TRUE(generated == ReadFile(CP932_TABLE_INC))
-        << "engine/cp932_table.inc is stale: regenerate it with cp932_table_gen";
+        << "engine/base/cp932_table.inc is stale: regenerate it with cp932_table_gen";
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/question_add_dlg.h"
-#include "engine/message_box_style.h"
+#include "engine/base/message_box_style.h"
 
 class CLineListBox;
 class QLabel;

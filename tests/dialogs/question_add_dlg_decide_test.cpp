@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/message_box_style.h"
-#include "engine/settings.h"
+#include "engine/base/message_box_style.h"
+#include "engine/base/settings.h"
 #include "tests/dialogs/editor_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/line_list_box.h"
-#include "engine/message_box_style.h"
+#include "engine/base/message_box_style.h"
 #include "platform/dialog_units.h"
 #include "tests/dialogs/editor_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/practice_weights.h"
+#include "engine/game/practice_weights.h"
 #include "tests/engine/support/game_fixture.h"
 
 namespace {

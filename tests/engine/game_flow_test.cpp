@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/question_file.h"
-#include "engine/settings.h"
+#include "engine/base/question_file.h"
+#include "engine/base/settings.h"
 #include "tests/engine/support/game_fixture.h"
 
 namespace {

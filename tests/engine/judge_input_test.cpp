@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_judge.h"
+#include "engine/base/key_message.h"
+#include "engine/game/game_judge.h"
 #include "engine/kana/kana_keys.h"
-#include "engine/key_message.h"
 
 namespace {
 

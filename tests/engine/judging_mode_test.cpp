@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/judging_options.h"
-#include "engine/settings.h"
+#include "engine/base/judging_options.h"
+#include "engine/base/settings.h"
 #include "tests/engine/support/game_fixture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/judging_options.h"
-#include "engine/settings.h"
+#include "engine/base/judging_options.h"
+#include "engine/base/settings.h"
 #include "tests/engine/support/game_fixture.h"
 #include "tests/engine/support/kana_key_names.h"
 

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/key_message.h"
+#include "engine/base/text_encoding.h"
 #include "engine/kana/kana_keys.h"
 #include "engine/kana/kana_legends.h"
-#include "engine/key_message.h"
 #include "engine/keyboard/keyboard_model.h"
-#include "engine/text_encoding.h"
 
 namespace {
 

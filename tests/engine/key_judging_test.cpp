@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/key_message.h"
+#include "engine/base/key_message.h"
 #include "tests/engine/support/game_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "engine/key_tables.h"
+#include "engine/base/key_tables.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
+#include "engine/base/key_message.h"
+#include "engine/base/key_tables.h"
 #include "engine/kana/kana_keys.h"
-#include "engine/key_message.h"
-#include "engine/key_tables.h"
 #include "engine/keyboard/key_legends.h"
 #include "engine/keyboard/keyboard_model.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/key_message.h"
+#include "engine/base/key_message.h"
 #include "engine/keyboard/key_legends.h"
 #include "engine/keyboard/keyboard_model.h"
 #include "engine/keyboard/next_key_line.h"

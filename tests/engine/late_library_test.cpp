@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/late_library.h"
+#include "engine/base/late_library.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/settings.h"
 #include "engine/kana/kana_keys.h"
 #include "engine/lessons/lesson_option.h"
 #include "engine/lessons/lesson_outcome.h"
-#include "engine/settings.h"
 #include "tests/engine/support/game_fixture.h"
 
 namespace {

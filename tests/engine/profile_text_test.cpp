@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/profile.h"
+#include "engine/base/profile.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/question_check.h"
-#include "engine/question_file.h"
+#include "engine/base/question_file.h"
+#include "engine/game/question_check.h"
 
 // Found by the printer through the argument's own namespace.
 void PrintTo(const QuestionProblem& p, std::ostream* out) {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/question_file.h"
+#include "engine/base/question_file.h"
 #include "tests/support/not_regular_file.h"
 #include "tests/support/temp_folder.h"
 

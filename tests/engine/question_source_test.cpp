@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/kana_pair_filter.h"
-#include "engine/lesson_pair_source.h"
+#include "engine/game/kana_pair_filter.h"
+#include "engine/game/lesson_pair_source.h"
+#include "engine/game/practice_weights.h"
+#include "engine/game/random_pair_source.h"
+#include "engine/game/weighted_pair_source.h"
 #include "engine/lessons/lesson_run.h"
-#include "engine/practice_weights.h"
-#include "engine/random_pair_source.h"
-#include "engine/weighted_pair_source.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

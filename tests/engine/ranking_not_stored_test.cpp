@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/atomic_file.h"
-#include "engine/key_message.h"
+#include "engine/base/atomic_file.h"
+#include "engine/base/key_message.h"
 #include "tests/engine/support/game_fixture.h"
 
 namespace {

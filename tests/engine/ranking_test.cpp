@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/ranking.h"
-#include "engine/settings.h"
+#include "engine/base/settings.h"
+#include "engine/game/ranking.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

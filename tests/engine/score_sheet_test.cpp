@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/score_sheet.h"
+#include "engine/game/score_sheet.h"
 
 namespace {
 

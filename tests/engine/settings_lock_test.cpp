@@ -7,10 +7,10 @@
 #include <memory>
 #include <thread>
 
-#include "engine/atomic_file.h"
-#include "engine/profile.h"
-#include "engine/ranking.h"
-#include "engine/settings.h"
+#include "engine/base/atomic_file.h"
+#include "engine/base/profile.h"
+#include "engine/base/settings.h"
+#include "engine/game/ranking.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

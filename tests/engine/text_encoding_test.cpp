@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/question_file.h"
+#include "engine/base/question_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace {

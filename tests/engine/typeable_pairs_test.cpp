@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/key_tables.h"
-#include "engine/typeable_text.h"
+#include "engine/base/key_tables.h"
+#include "engine/base/typeable_text.h"
 #include "tests/engine/support/game_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "tests/fuzz/counting_front_end.h"
 
-#include "engine/message_box_style.h"
-#include "engine/typing_game.h"
+#include "engine/base/message_box_style.h"
+#include "engine/game/typing_game.h"
 
 void CountingFrontEnd::DrawTransition() {
     ++transitions;

@@ -13,11 +13,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/key_message.h"
-#include "engine/question_file.h"
-#include "engine/score_sheet.h"
-#include "engine/settings.h"
-#include "engine/typing_game.h"
+#include "engine/base/key_message.h"
+#include "engine/base/question_file.h"
+#include "engine/base/settings.h"
+#include "engine/game/score_sheet.h"
+#include "engine/game/typing_game.h"
 #include "tests/fuzz/counting_front_end.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_input.h"

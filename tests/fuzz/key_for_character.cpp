@@ -1,7 +1,7 @@
 #include "tests/fuzz/key_for_character.h"
 
-#include "engine/key_message.h"
-#include "engine/key_tables.h"
+#include "engine/base/key_message.h"
+#include "engine/base/key_tables.h"
 
 std::optional<KeyPress> KeyForCharacter(char character) {
     // Every unlisted code gives a space too; the space bar is the one a player uses.

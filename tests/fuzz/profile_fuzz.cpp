@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/profile.h"
+#include "engine/base/profile.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/scratch_folder.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/question_file.h"
+#include "engine/base/question_file.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/line_model.h"

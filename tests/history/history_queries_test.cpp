@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/game/practice_weights.h"
 #include "engine/history/games_csv.h"
 #include "engine/history/history_store.h"
 #include "engine/history/utc_time.h"
-#include "engine/practice_weights.h"
 #include "tests/support/history_files.h"
 #include "tests/support/temp_folder.h"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/game/question_check.h"
 #include "engine/kana/kana_line.h"
 #include "engine/lessons/lesson_file.h"
-#include "engine/question_check.h"
 #include "engine/reading/reading_match.h"
 #include "engine/reading/utf8_text.h"
 #include "tests/lessons/support/installed_lessons.h"

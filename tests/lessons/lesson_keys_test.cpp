@@ -15,9 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/key_message.h"
 #include "engine/kana/kana_keys.h"
 #include "engine/kana/kana_line.h"
-#include "engine/key_message.h"
 #include "engine/keyboard/key_legends.h"
 #include "engine/keyboard/keyboard_model.h"
 #include "engine/lessons/lesson_file.h"

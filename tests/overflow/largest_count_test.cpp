@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "engine/key_message.h"
-#include "engine/typing_game.h"
+#include "engine/base/key_message.h"
+#include "engine/game/typing_game.h"
 #include "tests/support/silent_front_end.h"
 #include "tests/support/temp_folder.h"
 

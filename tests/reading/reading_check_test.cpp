@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/question_file.h"
+#include "engine/base/question_file.h"
 #include "engine/reading/reading_check.h"
 
 namespace {

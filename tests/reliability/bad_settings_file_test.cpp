@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/settings.h"
+#include "engine/base/settings.h"
 #include "tests/reliability/support/folder_checks.h"
 #include "tests/reliability/support/game_player.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/settings.h"
+#include "engine/base/settings.h"
 #include "tests/reliability/support/child_process.h"
 #include "tests/reliability/support/folder_checks.h"
 #include "tests/reliability/support/game_player.h"

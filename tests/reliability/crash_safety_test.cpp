@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/profile.h"
+#include "engine/base/profile.h"
 #include "tests/reliability/support/child_process.h"
 #include "tests/reliability/support/folder_checks.h"
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/atomic_file.h"
-#include "engine/settings.h"
+#include "engine/base/atomic_file.h"
+#include "engine/base/settings.h"
 #include "tests/reliability/support/folder_checks.h"
 #include "tests/reliability/support/game_player.h"
 #include "tests/reliability/support/refusals.h"

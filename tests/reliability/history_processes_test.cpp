@@ -18,12 +18,12 @@
 #include <thread>
 #include <vector>
 
+#include "engine/base/settings.h"
 #include "engine/history/history_recorder.h"
 #include "engine/history/history_schema.h"
 #include "engine/history/history_store.h"
 #include "engine/history/history_writer.h"
 #include "engine/history/pending_games.h"
-#include "engine/settings.h"
 #include "tests/reliability/support/child_process.h"
 #include "tests/reliability/support/game_player.h"
 #include "tests/reliability/support/refusals.h"

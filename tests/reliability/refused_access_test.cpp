@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ranking.h"
-#include "engine/score_sheet.h"
+#include "engine/game/ranking.h"
+#include "engine/game/score_sheet.h"
 #include "tests/reliability/support/child_process.h"
 #include "tests/reliability/support/folder_checks.h"
 #include "tests/reliability/support/game_player.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/profile.h"
-#include "engine/ranking.h"
-#include "engine/score_sheet.h"
+#include "engine/base/profile.h"
+#include "engine/game/ranking.h"
+#include "engine/game/score_sheet.h"
 #include "tests/reliability/support/folder_checks.h"
 #include "tests/reliability/support/game_player.h"
 #include "tests/reliability/support/ranked_report.h"

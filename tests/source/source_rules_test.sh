@@ -52,17 +52,15 @@ declare -A top_allowed=(
 
 # What each engine subfolder may include from, besides itself. A new subfolder needs its row.
 # The game sits above them all.
-# Until the root is split into base/ and game/, `engine` stands for the root, whose files
-# include any engine folder and are included by any but the base.
 declare -A engine_allowed=(
-    [engine]="*"
     [engine/base]=""
-    [engine/romaji]="engine engine/base"
-    [engine/keyboard]="engine engine/base"
-    [engine/kana]="engine engine/base engine/romaji engine/keyboard"
-    [engine/lessons]="engine engine/base engine/kana"
-    [engine/reading]="engine engine/base engine/romaji"
-    [engine/history]="engine engine/base"
+    [engine/keyboard]="engine/base"
+    [engine/judge]="engine/base engine/keyboard"
+    [engine/romaji]="engine/base engine/keyboard engine/judge"
+    [engine/kana]="engine/base engine/romaji engine/keyboard engine/judge"
+    [engine/lessons]="engine/base engine/kana"
+    [engine/reading]="engine/base engine/romaji"
+    [engine/history]="engine/base"
     [engine/game]="*"
 )
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/finished_game.h"
+#include "engine/base/finished_game.h"
 
 // A game of the given figures; every question "q" / "ab", 2 seconds each.
 FinishedGame MakeGame(std::string_view startedAt, std::int32_t hits, std::int32_t misses,

@@ -1,7 +1,7 @@
 // A front end that does nothing, so a benchmark or a test measures the rules alone.
 #pragma once
 
-#include "engine/game_front_end.h"
+#include "engine/game/game_front_end.h"
 
 class SilentFrontEnd : public IGameFrontEnd {
   public:

@@ -1,6 +1,6 @@
 // The answer line when alternative romaji spellings are judged, and that strict judging never
 // draws it again.
-#include "engine/judging_options.h"
+#include "engine/base/judging_options.h"
 #include "view_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The answer and typed lines of a kana game: the kana line in place of the romaji and the kana
 // typed, at the romaji lines' places and size, in a face that has kana.
-#include "engine/judging_options.h"
+#include "engine/base/judging_options.h"
 #include "view_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/key_message.h"
+#include "engine/base/key_message.h"
 #include "engine/keyboard/keyboard_model.h"
 #include "view/keyboard_guide.h"
 

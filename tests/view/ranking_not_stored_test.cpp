@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/atomic_file.h"
+#include "engine/base/atomic_file.h"
 #include "platform/message_box.h"
 #include "view_fixture.h"
 

@@ -1,7 +1,7 @@
 #include <QFontMetrics>
 
 #include "drawing_fixture.h"
-#include "engine/ranking.h"
+#include "engine/game/ranking.h"
 #include "platform/point_font.h"
 #include "view/result_screen.h"
 

@@ -1,6 +1,6 @@
 #include <QFile>
 
-#include "engine/key_message.h"
+#include "engine/base/key_message.h"
 #include "platform/message_box.h"
 #include "view_fixture.h"
 

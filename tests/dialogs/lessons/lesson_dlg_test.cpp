@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "engine/message_box_style.h"
+#include "engine/base/message_box_style.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/typing_game.h"
+#include "engine/game/typing_game.h"
 #include "tests/engine/support/recording_front_end.h"
 #include "tests/engine/support/recording_sink.h"
 #include "tests/support/temp_folder.h"

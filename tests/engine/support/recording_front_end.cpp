@@ -1,6 +1,6 @@
 #include "tests/engine/support/recording_front_end.h"
 
-#include "engine/typing_game.h"
+#include "engine/game/typing_game.h"
 
 void RecordingFrontEnd::Clear() {
     calls.clear();

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/game_front_end.h"
+#include "engine/game/game_front_end.h"
 
 class CTypingGame;
 

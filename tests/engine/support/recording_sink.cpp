@@ -1,6 +1,6 @@
 #include "tests/engine/support/recording_sink.h"
 
-#include "engine/typing_game.h"
+#include "engine/game/typing_game.h"
 
 std::string RecordingSink::GameStartTime() {
     starts += 1;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/finished_game_sink.h"
+#include "engine/base/finished_game_sink.h"
 
 class CTypingGame;
 

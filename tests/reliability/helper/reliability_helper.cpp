@@ -24,13 +24,13 @@
 #include <random>
 #include <string>
 
+#include "engine/base/key_message.h"
+#include "engine/base/settings.h"
+#include "engine/game/ranking.h"
+#include "engine/game/typing_game.h"
 #include "engine/history/history_recorder.h"
 #include "engine/history/history_schema.h"
 #include "engine/history/history_store.h"
-#include "engine/key_message.h"
-#include "engine/ranking.h"
-#include "engine/settings.h"
-#include "engine/typing_game.h"
 #include "tests/reliability/support/game_player.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "tests/reliability/support/game_player.h"
 
-#include "engine/key_message.h"
+#include "engine/base/key_message.h"
 #include "tests/fuzz/key_for_character.h"
 
 GamePlayer::GamePlayer(const std::filesystem::path& folder, IFinishedGameSink* sink)

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "engine/typing_game.h"
+#include "engine/game/typing_game.h"
 #include "tests/fuzz/counting_front_end.h"
 
 class GamePlayer {

@@ -1,7 +1,0 @@
-#include "engine/answer_judge.h"
-
-#include "engine/keyboard/key_legends.h"
-
-KeyStroke IAnswerJudge::DueStroke(const CKeyLegends& shown) const {
-    return shown.StrokeFor(Due());
-}
