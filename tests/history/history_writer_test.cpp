@@ -13,6 +13,7 @@
 
 #include "engine/history/history_schema.h"
 #include "engine/history/history_writer.h"
+#include "tests/history/support/writer_fixture.h"
 #include "tests/support/held_transaction.h"
 #include "tests/support/history_files.h"
 #include "tests/support/temp_folder.h"
@@ -41,21 +42,10 @@ const Holder kHolders[] = {
     {"ReadOfAnEmptyFile", true, "BEGIN; SELECT count(*) FROM sqlite_schema"},
 };
 
-class HistoryWriter : public testing::Test {
+class HistoryWriter : public WriterFixture {
   protected:
-    std::unique_ptr<CHistoryWriter> MakeWriter(std::chrono::milliseconds retryEvery) {
-        return std::make_unique<CHistoryWriter>(
-            file,
-            [this](const HistoryReport& report) {
-                const std::lock_guard lock(m_mutex);
-                m_reports.push_back(report);
-            },
-            retryEvery);
-    }
-
     bool Reported(HistoryState state) {
-        const std::lock_guard lock(m_mutex);
-        for (const HistoryReport& report : m_reports) {
+        for (const HistoryReport& report : Reports()) {
             if (report.state == state) {
                 return true;
             }
@@ -65,18 +55,6 @@ class HistoryWriter : public testing::Test {
 
     Rows Count() const { return QueryRows(file, "SELECT count(*) FROM games"); }
 
-    // Generous: a try that hangs fails the test, one that is slow does not.
-    static bool WaitFor(const std::function<bool()>& condition) {
-        const auto until = std::chrono::steady_clock::now() + 10s;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > until) {
-                return false;
-            }
-            std::this_thread::sleep_for(5ms);
-        }
-        return true;
-    }
-
     void MakeFile(bool empty) {
         if (empty) {
             WriteBytes(file, "");
@@ -85,13 +63,6 @@ class HistoryWriter : public testing::Test {
             ASSERT_TRUE(store.Store(MakeGame("2026-12-22T00:00:00Z", 5, 0, 3.0f)));
         }
     }
-
-    TempFolder folder;
-    std::filesystem::path file = folder / kHistoryFileName;
-
-  private:
-    std::mutex m_mutex;
-    std::vector<HistoryReport> m_reports;
 };
 
 class HeldHistory : public HistoryWriter, public testing::WithParamInterface<Holder> {

@@ -17,6 +17,7 @@
 #include "engine/history/history_schema.h"
 #include "engine/history/history_writer.h"
 #include "engine/history/pending_games.h"
+#include "tests/history/support/writer_fixture.h"
 #include "tests/support/held_transaction.h"
 #include "tests/support/history_files.h"
 #include "tests/support/temp_folder.h"
@@ -30,21 +31,10 @@ using Rows = std::vector<std::string>;
 constexpr int kSqliteIoErr = 10;
 constexpr int kSqliteFull = 13;
 
-class KeptGames : public testing::Test {
+class KeptGames : public WriterFixture {
   protected:
     std::unique_ptr<CHistoryWriter> MakeWriter(HistoryFault fault = {}) {
-        return std::make_unique<CHistoryWriter>(
-            file,
-            [this](const HistoryReport& report) {
-                const std::lock_guard lock(m_mutex);
-                m_reports.push_back(report);
-            },
-            50ms, std::move(fault));
-    }
-
-    std::vector<HistoryReport> Reports() {
-        const std::lock_guard lock(m_mutex);
-        return m_reports;
+        return WriterFixture::MakeWriter(50ms, std::move(fault));
     }
 
     bool Reported(HistoryState state, std::size_t queued) {
@@ -72,28 +62,10 @@ class KeptGames : public testing::Test {
         return names;
     }
 
-    static bool WaitFor(const std::function<bool()>& condition) {
-        const auto until = std::chrono::steady_clock::now() + 10s;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > until) {
-                return false;
-            }
-            std::this_thread::sleep_for(5ms);
-        }
-        return true;
-    }
-
     void StoreFirstGame() {
         CHistoryStore store(file);
         ASSERT_TRUE(store.Store(MakeGame("2026-12-22T00:00:00Z", 5, 0, 3.0f)));
     }
-
-    TempFolder folder;
-    std::filesystem::path file = folder / kHistoryFileName;
-
-  private:
-    std::mutex m_mutex;
-    std::vector<HistoryReport> m_reports;
 };
 
 struct FailingStep {
