@@ -151,9 +151,11 @@ TEST_P(HistoryGone, NextGameGoesToTheFileAtThePath) {
     const Rows before = Starts(file);
     const std::filesystem::path old = GetParam().act(file);
     writer->Enqueue(MakeGame("2026-12-22T00:01:00Z", 7, 0, 3.0f));
+    // The file at the path is read only once the writer has let the old one go: until then the
+    // old file's WAL may stand beside the new one, and a reader would take it for the new one's.
     ASSERT_TRUE(WaitFor([this] {
-        return Starts(file).size() >= 1 && Reported(HistoryState::Ready, 0) &&
-               PendingNames().empty();
+        return PendingNames().empty() && Reported(HistoryState::Ready, 0) &&
+               Starts(file).size() >= 1;
     }));
     EXPECT_EQ(writer->Finish(1000ms), 0u);
     const Rows at = Starts(file);
