@@ -2,11 +2,9 @@
 // its list filled and painted: the check itself, then the whole window; then the longest the
 // window waits, from its opening until its readings are in, on a question line of 1 MB and on
 // five of 100,000 characters. Offscreen unless a platform is named.
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -78,10 +76,8 @@ bool TimeLongQuestions(const GamePaths& paths, const char* what, int count, int 
 }  // namespace
 
 int main(int argc, char** argv) {
-    UseOffscreenUnlessNamed();
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    const std::filesystem::path root = folder.path().toStdString();
+    const CWindowBenchApp bench(argc, argv);
+    const std::filesystem::path root = bench.Folder();
     const GamePaths paths{root / "q.txt", root / "info.ini"};
     std::printf("q.txt of %d lines, 100,000 problems, %d runs each (median, best)\n", kLines,
                 kRuns);

@@ -2,12 +2,10 @@
 // one frame of scrolling its question list takes, and how long one Add takes on a file that is
 // slow to read whole, and how long it takes to open on a line of 20 MiB.
 // Offscreen unless a platform is named.
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -37,10 +35,8 @@ void WriteQuestionFile(const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    UseOffscreenUnlessNamed();
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    const std::filesystem::path root = folder.path().toStdString();
+    const CWindowBenchApp bench(argc, argv);
+    const std::filesystem::path root = bench.Folder();
     const GamePaths paths{root / "q.txt", root / "info.ini"};
     WriteQuestionFile(paths.questions);
 

@@ -10,7 +10,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -174,10 +173,8 @@ bool TimePaste(const std::filesystem::path& root, const char* what, const QStrin
 }  // namespace
 
 int main(int argc, char** argv) {
-    UseOffscreenUnlessNamed();
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    const std::filesystem::path root = folder.path().toStdString();
+    const CWindowBenchApp bench(argc, argv);
+    const std::filesystem::path root = bench.Folder();
     if (!TimeTenThousandSentences(root) || !TimeLongSentence(root)) {
         return 1;
     }

@@ -1,9 +1,7 @@
 // Prints how long the statistics window takes to open, painted, on a history of 100,000 games:
 // played over three years (about 90 a day, so 2,700 in the last 30 days), and the worst case
 // of all 100,000 in the last 30 days. Offscreen unless a platform is named.
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -46,11 +44,8 @@ bool MeasureOpening(const std::filesystem::path& file, const char* what, std::ti
 }  // namespace
 
 int main(int argc, char** argv) {
-    UseOffscreenUnlessNamed();
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    const std::filesystem::path file =
-        std::filesystem::path(folder.path().toStdString()) / kHistoryFileName;
+    const CWindowBenchApp bench(argc, argv);
+    const std::filesystem::path file = bench.Folder() / kHistoryFileName;
     const std::time_t now = std::time(nullptr);
     std::printf("opening the statistics window on %d games, %d runs (median, best)\n", kGames,
                 kRuns);

@@ -4,9 +4,7 @@
 // lesson's figures, as the menu does. Offscreen unless a platform is named.
 #include <sqlite3.h>
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <cstdio>
 #include <vector>
 
@@ -66,10 +64,8 @@ bool MeasureOpening(const GamePaths& paths, const char* what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    UseOffscreenUnlessNamed();
-    QApplication app(argc, argv);
-    QTemporaryDir folder;
-    const std::filesystem::path data = folder.path().toStdString();
+    const CWindowBenchApp bench(argc, argv);
+    const std::filesystem::path data = bench.Folder();
     GamePaths paths{data / "q.txt", data / "info.ini", WENDRAKE_LESSONS_DIR};
     const std::filesystem::path file = data / kHistoryFileName;
     std::printf("opening the lesson window on %d games, %d runs (median, best)\n", kGames, kRuns);

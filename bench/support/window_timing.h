@@ -2,12 +2,15 @@
 // time a window takes until it is painted.
 #pragma once
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 inline void UseOffscreenUnlessNamed() {
@@ -15,6 +18,26 @@ inline void UseOffscreenUnlessNamed() {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     }
 }
+
+// The application a window's benchmark runs in, offscreen unless a platform is named, with a
+// temporary folder for the files it writes.
+class CWindowBenchApp {
+  public:
+    CWindowBenchApp(int& argc, char** argv) : m_bOffscreen(Offscreen()), m_app(argc, argv) {}
+
+    std::filesystem::path Folder() const { return m_folder.path().toStdString(); }
+
+  private:
+    // Before the application is made, which reads the platform's name.
+    static bool Offscreen() {
+        UseOffscreenUnlessNamed();
+        return true;
+    }
+
+    bool m_bOffscreen;
+    QApplication m_app;
+    QTemporaryDir m_folder;
+};
 
 inline double Median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
