@@ -34,6 +34,17 @@ void AppendKeyCounts(std::string& text, const KeyCounts& keys) {
     }
 }
 
+void AppendKeyTimes(std::string& text, const KeyTimes& times) {
+    for (int key = 0; key < KeyCounts::kDueCodes; ++key) {
+        if (times.timed[key] != 0) {
+            text += " key-time " + std::to_string(key) + " ticks " +
+                    std::to_string(times.ticks[key]) + " timed " +
+                    std::to_string(times.timed[key]) + " first-missed " +
+                    std::to_string(times.firstMissed[key]) + "\n";
+        }
+    }
+}
+
 }  // namespace
 
 std::string TraceText(float value) {
@@ -71,6 +82,7 @@ std::string TraceText(const FinishedGame& finished) {
         " lesson " + TraceText(finished.lesson) + " encoding " + EncodingName(finished.encoding) +
         "\n";
     AppendKeyCounts(text, finished.keys);
+    AppendKeyTimes(text, finished.keyTimes);
     for (std::size_t i = 0; i < finished.questionTimes.size(); ++i) {
         const QuestionTime& question = finished.questionTimes[i];
         text += " question " + std::to_string(i) + " seconds " + TraceText(question.seconds) +

@@ -29,6 +29,7 @@ FinishedGame TypicalGame(unsigned seed, std::time_t startedAt) {
     for (int c = 0; c < 35; ++c) {
         const auto key = static_cast<unsigned char>(kLetters[c]);
         const int due = 3 + static_cast<int>(random() % 20);
+        bool missed = false;
         for (int i = 0; i < due; ++i) {
             // Some keys are missed more than others, from one in 8 to one in 47.
             if (random() % static_cast<unsigned>(8 + c * 7 % 40) == 0) {
@@ -36,14 +37,20 @@ FinishedGame TypicalGame(unsigned seed, std::time_t startedAt) {
                 const auto typed = kLetters[(static_cast<unsigned>(c) + 1 + random() % 25) % 26];
                 game.keys.Miss(key, static_cast<unsigned char>(typed));
                 game.misses += 1;
+                missed = true;
             } else {
                 game.keys.Hit(key);
                 game.hits += 1;
+                // Times of 1 to 5 ticks drawn from no random value, so that the games' figures
+                // stay those of the same seed.
+                game.keyTimes.Add(key, 1 + (c * 3 + i) % 5, missed);
+                missed = false;
             }
         }
     }
     for (int q = 0; q < kQuestions; ++q) {
         game.keys.Hit(kEnterCharacter);
+        game.keyTimes.Add(kEnterCharacter, 1 + q % 4, false);
         const int pair = static_cast<int>(random() % kQuestionPool);
         game.questionTimes.push_back({"\x96\xe2\x91\xe8 " + std::to_string(pair),
                                       "mondai " + std::to_string(pair),

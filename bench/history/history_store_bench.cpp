@@ -1,6 +1,7 @@
-// Storing one finished game: its row, its key and confusion counts and its 20 question times
-// in one transaction, synced, on a new file and on one that already holds 100,000 games; and
-// what a game end costs the window thread while another program holds the file.
+// Storing one finished game: its row, its key counts, key times and confusions and its 20
+// question times in one transaction, synced, on a new file and on one that already holds
+// 100,000 games; and what a game end costs the window thread while another program holds the
+// file.
 #include <benchmark/benchmark.h>
 
 #include "bench/history/generated_history.h"

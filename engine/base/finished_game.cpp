@@ -8,6 +8,12 @@ void KeyCounts::Clear() {
     }
 }
 
+void KeyTimes::Clear() {
+    ticks.fill(0);
+    timed.fill(0);
+    firstMissed.fill(0);
+}
+
 double KeysPerMinute(std::int32_t hits, float seconds) {
     if (!(seconds > 0.0f)) {
         return 0.0;

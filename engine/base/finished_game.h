@@ -37,6 +37,25 @@ struct KeyCounts {
     void Clear();
 };
 
+// Per key that was due, the time the player took to it from the key accepted before it in the
+// same question, in ticks of the game clock (100 ms each: keys within one tick took none), and
+// how many of those keys were missed before they were hit. The first key of a question is not
+// timed, since its time is that of reading the question. Fixed tables like the counts, so that
+// timing a key never allocates.
+struct KeyTimes {
+    std::array<std::int32_t, KeyCounts::kDueCodes> ticks{};
+    std::array<std::int32_t, KeyCounts::kDueCodes> timed{};
+    std::array<std::int32_t, KeyCounts::kDueCodes> firstMissed{};
+
+    // Inline: it runs for every accepted key.
+    void Add(unsigned char key, std::int32_t keyTicks, bool missedFirst) {
+        ticks[key] += keyTicks;
+        timed[key] += 1;
+        firstMissed[key] += missedFirst ? 1 : 0;
+    }
+    void Clear();
+};
+
 // A line may be as long as a whole question file; the history keeps its beginning, which is
 // what a list shows, so that a game of long lines is not copied and stored line by line.
 inline constexpr std::size_t kStoredLineBytes = 1024;
@@ -71,6 +90,7 @@ struct FinishedGame {
     // That of the question file the game was played from.
     TextEncoding encoding = TextEncoding::Cp932;
     KeyCounts keys;
+    KeyTimes keyTimes;
     std::vector<QuestionTime> questionTimes;
 };
 

@@ -119,6 +119,8 @@ void CTypingGame::StartGame(GameQuestions questions, const JudgingOptions& optio
     // A lesson's keys a minute measure typing, not reading the first question.
     m_bClockWaits = IsLesson();
     m_pFinished->keys.Clear();
+    m_pFinished->keyTimes.Clear();
+    m_nClockTicks = 0;
     m_pFinished->questionTimes.clear();
     m_askedLines.clear();
     m_pFinished->startedAt = m_pSink != nullptr ? m_pSink->GameStartTime() : std::string();
@@ -266,10 +268,21 @@ void CTypingGame::NextQuestion() {
     m_record.m_nAsked += 1;
     m_fQuestionStart = m_record.m_fTime;
     m_nQuestionMissStart = m_record.m_nMiss;
+    m_lastAcceptedTick.reset();
+    m_bDueMissed = false;
+}
+
+void CTypingGame::AcceptKey(unsigned char key) {
+    m_pFinished->keys.Hit(key);
+    if (m_lastAcceptedTick) {
+        m_pFinished->keyTimes.Add(key, m_nClockTicks - *m_lastAcceptedTick, m_bDueMissed);
+    }
+    m_lastAcceptedTick = m_nClockTicks;
+    m_bDueMissed = false;
 }
 
 void CTypingGame::FinishQuestion() {
-    m_pFinished->keys.Hit(kEnterCharacter);
+    AcceptKey(kEnterCharacter);
     m_pFinished->questionTimes.push_back(
         {{}, {}, m_record.m_fTime - m_fQuestionStart, m_record.m_nMiss - m_nQuestionMissStart});
     m_askedLines.push_back(m_record.m_nIndex);
@@ -368,6 +381,7 @@ void CTypingGame::OnClockTick() {
         return;
     }
     m_record.m_fTime = static_cast<float>(static_cast<double>(m_record.m_fTime) + kClockStep);
+    m_nClockTicks += 1;
     m_frontEnd.DrawClock();
 }
 
@@ -404,11 +418,12 @@ KeyOutcome CTypingGame::PreTranslateMessage(const KeyMessage& msg) {
                                static_cast<unsigned char>(c));
         m_frontEnd.DrawTyped(m_pJudge->Typed(), true);
         m_record.m_nMiss += 1;
+        m_bDueMissed = true;
         m_frontEnd.Beep(100, 100);
         return KeyOutcome::Miss;
     }
     // A hit is the character that was due.
-    m_pFinished->keys.Hit(static_cast<unsigned char>(c));
+    AcceptKey(static_cast<unsigned char>(c));
     m_record.m_nHit += 1;
     m_frontEnd.DrawTyped(m_pJudge->Typed(), false);
     if (m_pJudge->SpellingFollowsKeys()) {

@@ -145,6 +145,8 @@ class CTypingGame {
     // one, and says so.
     void UseLessonForJudging(const std::string& lesson);
 
+    // A key that was due came: counted, and timed from the key accepted before it.
+    void AcceptKey(unsigned char key);
     void FinishQuestion();
     void EndGame();
     void FillFinishedGame(const ScoreSheet& sheet);
@@ -167,6 +169,13 @@ class CTypingGame {
     std::vector<std::int32_t> m_askedLines;
     float m_fQuestionStart = 0.0f;
     std::int32_t m_nQuestionMissStart = 0;
+    // The game clock counted in whole ticks, so that a key's time is exact where the float
+    // clock would round.
+    std::int32_t m_nClockTicks = 0;
+    // The tick of the last key accepted in the current question; none before its first.
+    std::optional<std::int32_t> m_lastAcceptedTick;
+    // Whether the key due now was missed before it came.
+    bool m_bDueMissed = false;
     TextEncoding m_encoding = TextEncoding::Cp932;
     // The current lesson, kept between games for the caption; a lesson game asks from it.
     CLessonRun m_lesson;

@@ -121,6 +121,24 @@ CREATE TABLE game_records (
 ) WITHOUT ROWID;
 )sql";
 
+// Per game and key, the keys timed from the key accepted before them in the same question:
+// the sum of their times in ticks of the game clock (100 ms each), how many were timed and how
+// many of those were missed before they were hit. Sums rather than a row per keystroke: a
+// key's mean time per game and its misses over its latest times due both come from them, at a
+// few dozen rows a game in place of hundreds. Games stored before version 5 have none. IF NOT
+// EXISTS: a file set back to an older version by hand keeps the table, and the step must still
+// bring it forward.
+constexpr std::string_view kKeyTimes = R"sql(
+CREATE TABLE IF NOT EXISTS game_key_times (
+    game_id INTEGER NOT NULL REFERENCES games (id),
+    key INTEGER NOT NULL,
+    ticks INTEGER NOT NULL,
+    timed INTEGER NOT NULL,
+    first_missed INTEGER NOT NULL,
+    PRIMARY KEY (game_id, key)
+) WITHOUT ROWID;
+)sql";
+
 }  // namespace
 
 std::string_view StoredEncodingName(TextEncoding encoding) {
@@ -135,7 +153,7 @@ TextEncoding StoredEncoding(std::string_view name) {
 const std::string& HistorySchemaSql() {
     static const std::string sql = std::string(kGames) + std::string(kTrendIndex) +
                                    std::string(kDayTables) + std::string(kLessonIndex) +
-                                   std::string(kRecordIds);
+                                   std::string(kRecordIds) + std::string(kKeyTimes);
     return sql;
 }
 
@@ -145,11 +163,12 @@ std::string_view DaySumsSql() {
 
 std::span<const std::string> HistoryMigrations() {
     // The day tables must stand before the sums fill them; the index comes after the drop.
-    static const std::array<std::string, 3> migrations = {
+    static const std::array<std::string, 4> migrations = {
         std::string(kVersion1Columns) + std::string(kTrendIndex) + std::string(kDayTables) +
             std::string(kDaySums),
         std::string(kVersion2Columns) + std::string(kLessonIndex),
         std::string(kRecordIds),
+        std::string(kKeyTimes),
     };
     static_assert(migrations.size() == kHistorySchemaVersion - 1);
     return migrations;

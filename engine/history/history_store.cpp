@@ -14,6 +14,9 @@ struct CHistoryStore::Statements {
                " score, grade, mode, practice, lesson) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9,"
                " ?10, ?11, ?12)"),
           key(db, "INSERT INTO game_keys (game_id, key, due, missed) VALUES (?1, ?2, ?3, ?4)"),
+          keyTime(db,
+                  "INSERT INTO game_key_times (game_id, key, ticks, timed, first_missed)"
+                  " VALUES (?1, ?2, ?3, ?4, ?5)"),
           confusion(db,
                     "INSERT INTO game_confusions (game_id, due, typed, count)"
                     " VALUES (?1, ?2, ?3, ?4)"),
@@ -36,13 +39,14 @@ struct CHistoryStore::Statements {
           knownRecord(db, "SELECT count(*) FROM game_records WHERE record_id = ?1") {}
 
     bool Valid() const {
-        return game.Valid() && key.Valid() && confusion.Valid() && question.Valid() &&
-               dayKey.Valid() && dayConfusion.Valid() && dayQuestion.Valid() && recordId.Valid() &&
-               knownRecord.Valid();
+        return game.Valid() && key.Valid() && keyTime.Valid() && confusion.Valid() &&
+               question.Valid() && dayKey.Valid() && dayConfusion.Valid() && dayQuestion.Valid() &&
+               recordId.Valid() && knownRecord.Valid();
     }
 
     CSqliteStatement game;
     CSqliteStatement key;
+    CSqliteStatement keyTime;
     CSqliteStatement confusion;
     CSqliteStatement question;
     CSqliteStatement dayKey;
@@ -183,6 +187,14 @@ bool CHistoryStore::InsertGame(const FinishedGame& game, std::string_view record
                  !InsertRow(insert.dayConfusion, day, base + due, base + typed, count))) {
                 return false;
             }
+        }
+    }
+    const KeyTimes& times = game.keyTimes;
+    for (int key = 0; key < KeyCounts::kDueCodes; ++key) {
+        if (times.timed[key] != 0 &&
+            !InsertRow(insert.keyTime, id, base + key, std::int64_t{times.ticks[key]},
+                       std::int64_t{times.timed[key]}, std::int64_t{times.firstMissed[key]})) {
+            return false;
         }
     }
     std::int64_t position = 0;

@@ -8,7 +8,10 @@
 namespace {
 
 constexpr std::string_view kMagic = "WDRKGAME";
-constexpr std::uint32_t kFormatVersion = 1;
+// A file kept by an older build is read too: one of version 1 has no key times.
+constexpr std::uint32_t kFirstFormatVersion = 1;
+constexpr std::uint32_t kKeyTimesFormatVersion = 2;
+constexpr std::uint32_t kFormatVersion = kKeyTimesFormatVersion;
 
 // FNV-1a: a torn or altered file is caught; nobody forges a pending file.
 std::uint64_t Checksum(std::string_view bytes) {
@@ -133,6 +136,31 @@ void ReadKeys(CReader& in, KeyCounts& keys) {
     }
 }
 
+void WriteKeyTimes(CWriter& out, const KeyTimes& times) {
+    std::uint32_t timed = 0;
+    for (int code = 0; code < KeyCounts::kDueCodes; ++code) {
+        timed += times.timed[code] != 0;
+    }
+    out.Int(timed);
+    for (int code = 0; code < KeyCounts::kDueCodes; ++code) {
+        if (times.timed[code] != 0) {
+            out.Int(static_cast<std::uint8_t>(code));
+            out.Int(times.ticks[code]);
+            out.Int(times.timed[code]);
+            out.Int(times.firstMissed[code]);
+        }
+    }
+}
+
+void ReadKeyTimes(CReader& in, KeyTimes& times) {
+    for (std::uint32_t n = in.Count(13); n > 0; --n) {
+        const auto code = in.Int<std::uint8_t>();
+        times.ticks[code] = in.Int<std::int32_t>();
+        times.timed[code] = in.Int<std::int32_t>();
+        times.firstMissed[code] = in.Int<std::int32_t>();
+    }
+}
+
 }  // namespace
 
 std::string EncodePendingGame(const PendingGame& pending) {
@@ -155,6 +183,7 @@ std::string EncodePendingGame(const PendingGame& pending) {
     out.Text(game.lesson);
     out.Int(static_cast<std::uint8_t>(game.encoding == TextEncoding::Utf8 ? 1 : 0));
     WriteKeys(out, game.keys);
+    WriteKeyTimes(out, game.keyTimes);
     out.Int(static_cast<std::uint32_t>(game.questionTimes.size()));
     for (const QuestionTime& time : game.questionTimes) {
         out.Text(time.question);
@@ -179,7 +208,11 @@ std::optional<PendingGame> DecodePendingGame(std::string_view bytes) {
         return std::nullopt;
     }
     CReader in(body);
-    if (in.Raw(kMagic.size()) != kMagic || in.Int<std::uint32_t>() != kFormatVersion) {
+    if (in.Raw(kMagic.size()) != kMagic) {
+        return std::nullopt;
+    }
+    const auto version = in.Int<std::uint32_t>();
+    if (version < kFirstFormatVersion || version > kFormatVersion) {
         return std::nullopt;
     }
     PendingGame pending;
@@ -199,6 +232,9 @@ std::optional<PendingGame> DecodePendingGame(std::string_view bytes) {
     game.lesson = in.Text();
     game.encoding = in.Int<std::uint8_t>() != 0 ? TextEncoding::Utf8 : TextEncoding::Cp932;
     ReadKeys(in, game.keys);
+    if (version >= kKeyTimesFormatVersion) {
+        ReadKeyTimes(in, game.keyTimes);
+    }
     for (std::uint32_t n = in.Count(16); n > 0 && in.Ok(); --n) {
         QuestionTime time;
         time.question = in.Text();

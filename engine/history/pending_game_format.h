@@ -16,5 +16,6 @@ struct PendingGame {
 };
 
 std::string EncodePendingGame(const PendingGame& pending);
-// None for anything but the whole of a file EncodePendingGame wrote, of this version.
+// None for anything but the whole of a file EncodePendingGame wrote, of this version or an
+// older one.
 std::optional<PendingGame> DecodePendingGame(std::string_view bytes);

@@ -78,6 +78,68 @@ TEST_F(HistoryStore, StoredGameReadsBack) {
     EXPECT_EQ(QueryRows(file, "PRAGMA journal_mode"), Rows{"wal"});
 }
 
+TEST_F(HistoryStore, KeyTimesAreStoredUnderTheNamesOfTheGamesKeys) {
+    FinishedGame strict = MakeGame("2026-12-20T10:00:00Z", 30, 1, 6.0f);
+    strict.keyTimes.Add('a', 3, false);
+    strict.keyTimes.Add('a', 2, true);
+    strict.keyTimes.Add(kEnterCharacter, 1, false);
+    FinishedGame kana = MakeGame("2026-12-20T10:05:00Z", 30, 0, 6.0f);
+    kana.mode = kKanaMode;
+    kana.keyTimes.Add(5, 4, false);
+    {
+        CHistoryStore store(file);
+        ASSERT_TRUE(store.Store(strict));
+        ASSERT_TRUE(store.Store(kana));
+    }
+    EXPECT_EQ(QueryRows(file,
+                        "SELECT game_id, key, ticks, timed, first_missed FROM game_key_times"
+                        " ORDER BY game_id, key"),
+              (Rows{"1|10|1|1|0", "1|97|5|2|1", "2|261|4|1|0"}));
+}
+
+// An older file made from the current schema less what came after its version, holding one
+// game from before key times were kept.
+struct OlderSchema {
+    const char* name;
+    int version;
+    const char* drop;
+};
+
+void PrintTo(const OlderSchema& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class OlderSchemaFile : public HistoryStore, public testing::WithParamInterface<OlderSchema> {};
+
+TEST_P(OlderSchemaFile, GainsTheKeyTimesAndKeepsItsGames) {
+    ASSERT_TRUE(RunSql(file, HistorySchemaSql() + GetParam().drop +
+                                 "INSERT INTO games (started_at, seconds, questions, hits, misses,"
+                                 " accuracy, kpm, score) VALUES ('2026-01-01T00:00:00Z', 60, 20,"
+                                 " 200, 0, 100, 200, 3000);"
+                                 "PRAGMA application_id = " +
+                                 std::to_string(kHistoryApplicationId) +
+                                 "; PRAGMA user_version = " + std::to_string(GetParam().version) +
+                                 ";"));
+    FinishedGame game = MakeGame("2026-02-01T00:00:00Z", 10, 1, 10.0f);
+    game.keyTimes.Add('b', 7, true);
+    CHistoryStore store(file);
+    ASSERT_EQ(store.Open(), HistoryState::Ready);
+    ASSERT_TRUE(store.Store(game));
+    EXPECT_EQ(QueryRows(file, "PRAGMA user_version"), Rows{std::to_string(kHistorySchemaVersion)});
+    EXPECT_EQ(QueryRows(file, "SELECT id, started_at FROM games ORDER BY id"),
+              (Rows{"1|2026-01-01T00:00:00Z", "2|2026-02-01T00:00:00Z"}));
+    EXPECT_EQ(
+        QueryRows(file, "SELECT game_id, key, ticks, timed, first_missed FROM game_key_times"),
+        Rows{"2|98|7|1|1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, OlderSchemaFile,
+    testing::Values(OlderSchema{"Version3", 3,
+                                "DROP TABLE game_records; DROP TABLE game_key_times;"},
+                    OlderSchema{"Version4", 4, "DROP TABLE game_key_times;"}),
+    [](const testing::TestParamInfo<OlderSchema>& info) { return std::string(info.param.name); });
+
 TEST_F(HistoryStore, VersionOneIsMigratedWithItsGames) {
     ASSERT_TRUE(RunSql(file, R"sql(
         CREATE TABLE games (id INTEGER PRIMARY KEY, started_at TEXT NOT NULL,

@@ -1,0 +1,59 @@
+// The pending file's bytes: the key times go through them, and a file an older build kept,
+// without key times, is still read.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/history/pending_game_format.h"
+#include "tests/support/history_files.h"
+
+namespace {
+
+std::string FromHex(std::string_view hex) {
+    std::string bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        bytes += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+    }
+    return bytes;
+}
+
+TEST(PendingGameFormat, KeyTimesGoThroughThePendingFile) {
+    FinishedGame game = MakeGame("2026-12-22T00:01:00Z", 7, 2, 3.5f);
+    game.keyTimes.Add('a', 3, false);
+    game.keyTimes.Add('a', 4, true);
+    game.keyTimes.Add(kEnterCharacter, 0, false);
+    game.keyTimes.Add(255, 2, true);
+    const auto decoded = DecodePendingGame(EncodePendingGame({"0123abcd", game}));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->game.keyTimes.ticks, game.keyTimes.ticks);
+    EXPECT_EQ(decoded->game.keyTimes.timed, game.keyTimes.timed);
+    EXPECT_EQ(decoded->game.keyTimes.firstMissed, game.keyTimes.firstMissed);
+}
+
+// Kept by the build before key times: record id "00112233", one question "q" / "ab" of 4
+// seconds, a hit, b missed for x then hit, Enter.
+constexpr std::string_view kFirstVersionFile =
+    "5744524b47414d450100000008000000303031313232333314000000323032362d31322d32305431303a3030"
+    "3a30305a00008040010000000300000001000000000096420000000000804640780000000000000006000000"
+    "737472696374000000000000030000000a01000000000000006101000000000000006202000000010000000100"
+    "00006278010000000100000001000000710200000061620000804001000000745fe99e869d1c17";
+
+TEST(PendingGameFormat, FileOfTheFirstVersionIsReadWithoutKeyTimes) {
+    const auto decoded = DecodePendingGame(FromHex(kFirstVersionFile));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->recordId, "00112233");
+    const FinishedGame& game = decoded->game;
+    EXPECT_EQ(game.startedAt, "2026-12-20T10:00:00Z");
+    EXPECT_EQ(game.hits, 3);
+    EXPECT_EQ(game.score, 120);
+    EXPECT_EQ(game.keys.due['b'], 2);
+    EXPECT_EQ(game.keys.missed['b'], 1);
+    EXPECT_EQ(game.keys.confusions['b']['x'], 1);
+    EXPECT_EQ(game.keys.due[kEnterCharacter], 1);
+    ASSERT_EQ(game.questionTimes.size(), 1u);
+    EXPECT_EQ(game.questionTimes[0].answer, "ab");
+    EXPECT_EQ(game.questionTimes[0].seconds, 4.0f);
+    EXPECT_EQ(game.keyTimes.timed, KeyTimes().timed);
+}
+
+}  // namespace
