@@ -11,6 +11,7 @@
 
 #include "engine/base/key_message.h"
 #include "engine/base/text_encoding.h"
+#include "engine/base/timed_result.h"
 
 inline constexpr char kStrictMode[] = "strict";
 // Its key counts are by kana keystroke (engine/kana/kana_keys.h) in place of characters.
@@ -92,6 +93,8 @@ struct FinishedGame {
     KeyCounts keys;
     KeyTimes keyTimes;
     std::vector<QuestionTime> questionTimes;
+    // The time limit and score of a timed lesson's game.
+    TimedResult timed;
 };
 
 // Hits per minute of the given game time; zero for a game without time.

@@ -61,6 +61,7 @@ declare -A engine_allowed=(
     [engine/lessons]="engine/base engine/kana"
     [engine/reading]="engine/base engine/romaji"
     [engine/history]="engine/base"
+    [engine/drill]="engine/base engine/keyboard engine/judge engine/romaji engine/kana engine/reading"
     [engine/game]="*"
 )
 
@@ -70,7 +71,7 @@ declare -A engine_allowed=(
 declare -A included_only_by=(
     [engine/game]="app view dialogs dialogs/*"
     [engine/history]="app dialogs/statistics"
-    [engine/reading]="dialogs"
+    [engine/reading]="dialogs engine/drill"
 )
 
 # Sets the variable named $1 to the folder path $2 counts in: engine's and dialogs' subfolders
