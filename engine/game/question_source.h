@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/text_encoding.h"
@@ -32,6 +33,9 @@ class IQuestionSource {
     virtual bool IsPractice() const { return false; }
     // The lesson asked, whose targets take the place of the grade; null for other sources.
     virtual const CLessonRun* Lesson() const { return nullptr; }
+    // What the history's lesson column keeps for a game that is no lesson; empty for a game of
+    // the question file.
+    virtual std::string_view StoredLesson() const { return {}; }
     // The pair numbers it draws from, for a filter over it to narrow; null when it draws by
     // other means.
     virtual std::vector<std::int32_t>* Pairs() { return nullptr; }

@@ -105,6 +105,14 @@ void CTypingGame::OnPracticeStart(std::string_view weakKeys) {
     }
 }
 
+void CTypingGame::OnDrillStart(GameQuestions questions) {
+    if (m_record.m_bPlaying != 0 || questions.source == nullptr ||
+        questions.source->Questions() < 1) {
+        return;
+    }
+    StartGame(std::move(questions), GameJudging(ReadJudgingOptions(m_paths.settings)));
+}
+
 void CTypingGame::StartGame(GameQuestions questions, const JudgingOptions& options) {
     m_pSource = std::move(questions.source);
     m_options = options;
@@ -363,7 +371,7 @@ void CTypingGame::FillFinishedGame(const ScoreSheet& sheet) {
     // A practice game favours the player's weak keys, so its score says less than a usual one;
     // a lesson's lines are drills, not the player's questions.
     finished.grade = sheet.bRanked && m_pSource->Ranks() ? sheet.nGrade : 0;
-    finished.lesson = lesson != nullptr ? lesson->Name() : std::string();
+    finished.lesson = lesson != nullptr ? lesson->Name() : std::string(m_pSource->StoredLesson());
     finished.mode = ModeName(m_options.mode);
     finished.encoding = m_encoding;
     for (std::size_t question = 0; question < m_askedLines.size(); ++question) {

@@ -91,6 +91,8 @@ class CTypingGame {
     // A practice game of the usual length: pairs whose answers hold the weak keys come more
     // often; it is judged and scored as usual but never ranked.
     void OnPracticeStart(std::string_view weakKeys);
+    // A game of questions made by the caller, a drill's, judged with the current options.
+    void OnDrillStart(GameQuestions questions);
     // Update handler of the start command: false (disabled) while a game runs.
     bool OnUpdateTypingStart() const;
     // The next question, or the results and the end of the game after the last one. Does
