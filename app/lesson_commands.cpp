@@ -153,6 +153,8 @@ void CLessonCommands::UseLesson(const std::string& name) {
         AfxMessageBox(QStringLiteral("設定ファイルに保存できません。"), MB_ICONWARNING);
         return;
     }
+    // A lesson or free practice is what the start command plays from now on.
+    m_pView->SetDrillCurrent(false);
     m_pView->ShowIdleCaption();
     if (!name.empty()) {
         m_commands.SendCommand(ID_TYPING_START);

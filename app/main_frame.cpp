@@ -9,6 +9,7 @@
 
 #include "app/accelerator_table.h"
 #include "app/client_area.h"
+#include "app/drill_commands.h"
 #include "app/history_commands.h"
 #include "app/keyboard_option_command.h"
 #include "app/lesson_commands.h"
@@ -37,12 +38,15 @@ CMainFrame::CMainFrame(CCmdTarget& doc, CCmdTarget& app, CTypingGame::RandomSour
       m_paths(paths),
       m_judgingOptions(paths.settings),
       m_pHistory(std::make_unique<CHistoryCommands>(*this, paths)),
-      m_pLessons(std::make_unique<CLessonCommands>(*this, *this, paths, m_pHistory->Reader())) {
+      m_pLessons(std::make_unique<CLessonCommands>(*this, *this, paths, m_pHistory->Reader())),
+      m_pDrill(
+          std::make_unique<CDrillCommands>(*this, paths.settings, m_pHistory->Sink(), nullptr)) {
     CreateMenu();
     m_pView = std::make_unique<CWendrakeView>(*this, this, std::move(random), std::move(paths),
-                                              &m_pHistory->Sink());
+                                              m_pDrill.get());
     m_pHistory->AttachView(*m_pView);
     m_pLessons->AttachView(*m_pView);
+    m_pDrill->AttachView(*m_pView);
     m_pClient = new CClientArea(*m_pView, m_paths.settings, this);
     setCentralWidget(m_pClient);
     m_pKeyboardOption = std::make_unique<CKeyboardOptionCommand>(m_paths.settings, *m_pClient);
@@ -102,7 +106,8 @@ bool CMainFrame::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
                 }
                 return true;
             }
-            if (m_pKeyboardOption->OnCmdMsg(id, pCmdUI) || m_pLessons->OnCmdMsg(id, pCmdUI)) {
+            if (m_pKeyboardOption->OnCmdMsg(id, pCmdUI) || m_pLessons->OnCmdMsg(id, pCmdUI) ||
+                m_pDrill->OnCmdMsg(id, pCmdUI)) {
                 return true;
             }
             return m_pHistory->OnCmdMsg(id, pCmdUI);
@@ -158,6 +163,7 @@ void CMainFrame::CreateMenu() {
     AddItem(course, QStringLiteral("レッスンを選ぶ(&L)..."), ID_COURSE_CHOOSE);
     AddItem(course, QStringLiteral("次のレッスン(&N)"), ID_COURSE_NEXT);
     AddItem(course, QStringLiteral("自由練習(&F)"), ID_COURSE_FREE);
+    AddItem(course, QStringLiteral("おまかせドリル(&D)"), ID_COURSE_DRILL);
 }
 
 QMenu* CMainFrame::AddPopup(const QString& title) {

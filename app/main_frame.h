@@ -1,7 +1,8 @@
 // The main window: a fixed-size frame with the menu bar and the game view as its client. It
 // routes every command (view, document, frame, application), holds the accelerator table and
 // answers the commands of the window itself: Exit, the question editor and the question file
-// check; the judging options and the History menu go to the objects that keep them.
+// check; the judging options, the History menu and the Course menu's lessons and drill go to
+// the objects that keep them.
 #pragma once
 
 #include <QMainWindow>
@@ -13,6 +14,7 @@
 #include "view/parent_frame.h"
 
 class CClientArea;
+class CDrillCommands;
 class CHistoryCommands;
 class CLessonCommands;
 class CKeyboardOptionCommand;
@@ -33,6 +35,7 @@ class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
     CWendrakeView& View() const { return *m_pView; }
     CHistoryCommands& History() const { return *m_pHistory; }
     CLessonCommands& Lessons() const { return *m_pLessons; }
+    CDrillCommands& Drill() const { return *m_pDrill; }
 
     // The caption the framework gives a frame for its document, until the view replaces it.
     void OnUpdateFrameTitle(const QString& documentTitle);
@@ -76,6 +79,8 @@ class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
     // Reads the history's store, and is the game's lesson progress: made after the one and
     // gone only after the view.
     std::unique_ptr<CLessonCommands> m_pLessons;
+    // The game's sink in front of the history's: made after it and before the view.
+    std::unique_ptr<CDrillCommands> m_pDrill;
     // The central widget, owned here rather than by the frame's children: a member goes before
     // the frame's bases do, so the view never outlives the IParentFrame it refers to.
     std::unique_ptr<CWendrakeView> m_pView;

@@ -21,6 +21,7 @@ inline constexpr unsigned ID_HISTORY_EXPORT = 32792;
 inline constexpr unsigned ID_COURSE_CHOOSE = 32810;
 inline constexpr unsigned ID_COURSE_NEXT = 32811;
 inline constexpr unsigned ID_COURSE_FREE = 32812;
+inline constexpr unsigned ID_COURSE_DRILL = 32813;
 
 inline constexpr unsigned ID_FILE_NEW = 57600;
 inline constexpr unsigned ID_FILE_OPEN = 57601;

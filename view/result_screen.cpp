@@ -1,5 +1,7 @@
 #include "view/result_screen.h"
 
+#include <QFontMetrics>
+
 #include "platform/format_string.h"
 #include "platform/point_font.h"
 #include "view/screen_colours.h"
@@ -73,6 +75,27 @@ void DrawLessonLine(CDC& dc, const QString& line) {
     dc.SetTextColor(kYellow);
     dc.SetBkMode(TRANSPARENT);
     dc.TextOut(0, 245, line);
+    dc.SelectObject(previous);
+}
+
+void DrawDrillLine(CDC& dc, const QString& line) {
+    constexpr int kWidth = 800;
+    const QFont font = CreatePointFont(140, QStringLiteral("MS 明朝"));
+    const QFont previous = dc.SelectObject(font);
+    dc.SetTextColor(kYellow);
+    dc.SetBkMode(TRANSPARENT);
+    const QFontMetrics metrics(font);
+    qsizetype end = line.size();
+    // The longest first part that fits, so that the second line is as short as it can be.
+    while (metrics.horizontalAdvance(line.left(end)) > kWidth) {
+        const qsizetype comma = line.lastIndexOf(QChar(u'、'), end - 2);
+        if (comma < 0) {
+            break;
+        }
+        end = comma + 1;
+    }
+    dc.TextOut(0, 230, line.left(end));
+    dc.TextOut(0, 252, line.mid(end));
     dc.SelectObject(previous);
 }
 

@@ -128,6 +128,10 @@ bool CWendrakeView::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
         pCmdUI->Enable(m_game->OnUpdateTypingStart());
         return true;
     }
+    if (m_bDrillCurrent) {
+        d->m_frame.SendCommand(ID_COURSE_DRILL);
+        return true;
+    }
     m_game->OnTypingStart();
     // A start refused for a lesson may have made another lesson, or free practice, current.
     if (m_game->OnUpdateTypingStart()) {
@@ -138,6 +142,15 @@ bool CWendrakeView::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
 
 void CWendrakeView::OnPracticeStart(std::string_view weakKeys) {
     m_game->OnPracticeStart(weakKeys);
+}
+
+void CWendrakeView::OnDrillStart(GameQuestions questions) {
+    m_game->OnDrillStart(std::move(questions));
+}
+
+void CWendrakeView::ShowDrillLine(const std::string& line) {
+    CDC dc(d->m_buffer);
+    DrawDrillLine(dc, QString::fromStdString(line));
 }
 
 const QImage& CWendrakeView::BackBuffer() const {
@@ -257,6 +270,10 @@ void CWendrakeView::OnTimer(unsigned nIDEvent) {
 }
 
 void CWendrakeView::ShowIdleCaption() {
+    if (m_bDrillCurrent) {
+        window()->setWindowTitle(LessonCaption(kDrillCaptionTitle, TextEncoding::Utf8));
+        return;
+    }
     const LessonFile* lesson = m_game->CurrentLesson();
     window()->setWindowTitle(
         lesson == nullptr ? QString::fromUtf8(kCaptionName) + QString::fromUtf8(kIdleCaptionTail)

@@ -43,8 +43,16 @@ class CWendrakeView : public QWidget, public CCmdTarget, private IGameFrontEnd {
     const CTypingGame& Game() const { return *m_game; }
     // The game asks it for the next lesson after a pass; it must outlive the view.
     void SetLessonProgress(ILessonProgress* progress) { m_game->SetLessonProgress(progress); }
-    // The caption between games: the program's, or the current lesson's title.
+    // The caption between games: the program's, or the drill's or the current lesson's title.
     void ShowIdleCaption();
+    // While the drill is current, the start command asks the frame for ID_COURSE_DRILL in
+    // place of a game of the question file or the lesson.
+    void SetDrillCurrent(bool current) { m_bDrillCurrent = current; }
+    bool IsDrillCurrent() const { return m_bDrillCurrent; }
+    // Starts a drill's game from its questions, as the start command starts a usual one.
+    void OnDrillStart(GameQuestions questions);
+    // The drill's line below the results of its game, in UTF-8.
+    void ShowDrillLine(const std::string& line);
     // Starts a weak-key practice game, as the start command starts a usual one.
     void OnPracticeStart(std::string_view weakKeys);
     // The picture on screen, in device pixels.
@@ -93,4 +101,5 @@ class CWendrakeView : public QWidget, public CCmdTarget, private IGameFrontEnd {
     struct Private;
     std::unique_ptr<Private> d;
     std::unique_ptr<CTypingGame> m_game;
+    bool m_bDrillCurrent = false;
 };

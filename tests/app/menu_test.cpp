@@ -33,7 +33,8 @@ TEST_F(AppTest, MenuBarHoldsThePopupsAndNoShortcuts) {
     EXPECT_EQ(Texts(popups.at(2)->menu()->actions()),
               (QStringList{"統計(&S)...", "苦手キーで練習(&W)", "CSV に書き出す(&E)..."}));
     EXPECT_EQ(Texts(popups.at(3)->menu()->actions()),
-              (QStringList{"レッスンを選ぶ(&L)...", "次のレッスン(&N)", "自由練習(&F)"}));
+              (QStringList{"レッスンを選ぶ(&L)...", "次のレッスン(&N)", "自由練習(&F)",
+                           "おまかせドリル(&D)"}));
     // A shortcut would take its key before the view has judged it.
     for (const QAction* action : Frame().findChildren<QAction*>()) {
         EXPECT_TRUE(action->shortcuts().isEmpty()) << action->text().toStdString();

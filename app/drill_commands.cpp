@@ -1,0 +1,134 @@
+#include "app/drill_commands.h"
+
+#include <QFontMetrics>
+#include <QProgressDialog>
+#include <QTimer>
+#include <utility>
+
+#include "engine/base/judging_options.h"
+#include "platform/message_box.h"
+#include "platform/point_font.h"
+#include "res/question_line.h"
+#include "res/resource.h"
+#include "view/game_screen.h"
+#include "view/wendrake_view.h"
+
+namespace {
+
+// A word list read from the cache comes sooner than the player would notice a window.
+constexpr int kProgressDelayMs = 500;
+
+bool Fits(const QFont& font, std::string_view line) {
+    return QFontMetrics(font).horizontalAdvance(QString::fromUtf8(
+               line.data(), static_cast<qsizetype>(line.size()))) <= kQuestionLineWidth;
+}
+
+// Kana input shows the kana line in the place of the romaji, which the reading's length
+// measures closely enough: the kana line is the reading without the spaces between words.
+IDrillCoach::LineFits ScreenFits(DrillMode mode) {
+    const QFont question = CreatePointFont(kQuestionPoints, QString::fromUtf8(kQuestionFace));
+    const QFont answer = AnswerLineFont(mode == DrillMode::Kana);
+    return [question, answer](std::string_view questionLine, std::string_view answerLine) {
+        return Fits(question, questionLine) && Fits(answer, answerLine);
+    };
+}
+
+}  // namespace
+
+CDrillCommands::CDrillCommands(QWidget& frame, std::filesystem::path settings,
+                               IFinishedGameSink& history, std::unique_ptr<IDrillCoach> coach)
+    : m_frame(frame),
+      m_settings(std::move(settings)),
+      m_history(history),
+      m_pCoach(std::move(coach)) {}
+
+CDrillCommands::~CDrillCommands() {
+    delete m_pProgress;
+}
+
+bool CDrillCommands::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
+    if (id != ID_COURSE_DRILL) {
+        return false;
+    }
+    if (pCmdUI != nullptr) {
+        pCmdUI->Enable(m_pCoach != nullptr && !m_bPreparing && m_pView != nullptr &&
+                       m_pView->Game().OnUpdateTypingStart());
+        return true;
+    }
+    OnCourseDrill();
+    return true;
+}
+
+DrillMode CDrillCommands::CurrentMode() const {
+    return ReadJudgingOptions(m_settings).bKana ? DrillMode::Kana : DrillMode::Romaji;
+}
+
+void CDrillCommands::OnCourseDrill() {
+    if (m_bPreparing || m_pCoach == nullptr) {
+        return;
+    }
+    m_bPreparing = true;
+    const DrillMode mode = CurrentMode();
+    auto* progress = new QProgressDialog(QStringLiteral("ドリルの単語を用意しています..."),
+                                         QString(), 0, 100, &m_frame);
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setCancelButton(nullptr);
+    progress->setMinimumDuration(0);
+    progress->hide();
+    m_pProgress = progress;
+    QTimer::singleShot(kProgressDelayMs, progress, [this, progress] {
+        if (m_bPreparing) {
+            progress->show();
+        }
+    });
+    // The coach is left to the worker until its answer comes back on the window thread.
+    m_worker.Start([this, mode, coach = m_pCoach.get()] {
+        const std::optional<std::string> problem = coach->Prepare(mode, [this](int percent) {
+            m_worker.Post([this, percent] {
+                if (m_pProgress) {
+                    m_pProgress->setValue(percent);
+                }
+            });
+        });
+        m_worker.Post([this, mode, problem] { OnPrepared(mode, problem); });
+    });
+}
+
+void CDrillCommands::OnPrepared(DrillMode mode, const std::optional<std::string>& problem) {
+    m_bPreparing = false;
+    if (m_pProgress) {
+        m_pProgress->deleteLater();
+    }
+    if (problem) {
+        AfxMessageBox(QString::fromStdString(*problem), MB_ICONWARNING);
+        return;
+    }
+    if (m_pView == nullptr) {
+        return;
+    }
+    // A game started meanwhile keeps the player's keys; the drill is there at the next start.
+    if (!m_pView->Game().OnUpdateTypingStart()) {
+        m_pView->SetDrillCurrent(true);
+        return;
+    }
+    // The judging changed while the words were read: they were chosen for the other keys.
+    if (mode != CurrentMode()) {
+        OnCourseDrill();
+        return;
+    }
+    m_mode = mode;
+    m_pView->SetDrillCurrent(true);
+    m_pView->OnDrillStart(MakeDrillQuestions(m_pCoach->Questions(ScreenFits(mode))));
+    if (m_pView->Game().OnUpdateTypingStart()) {
+        m_pView->ShowIdleCaption();
+    }
+}
+
+void CDrillCommands::OnGameFinished(const FinishedGame& game) {
+    m_history.OnGameFinished(game);
+    if (game.lesson != kDrillLesson || m_pView == nullptr || m_pCoach == nullptr) {
+        return;
+    }
+    m_pView->ShowDrillLine(DrillResultLine(m_pCoach->AfterGame(game.keyTimes), m_mode));
+    m_pView->ShowIdleCaption();
+}
