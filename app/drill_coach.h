@@ -5,7 +5,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/base/finished_game.h"
@@ -17,8 +16,6 @@ class IDrillCoach {
   public:
     // Percent done of the word list's making.
     using Progress = std::function<void(int percent)>;
-    // Whether a question's lines, UTF-8, show whole on the game screen.
-    using LineFits = std::function<bool(std::string_view question, std::string_view answer)>;
 
     virtual ~IDrillCoach() = default;
 
@@ -27,7 +24,7 @@ class IDrillCoach {
     // message (UTF-8) when no drill can be made.
     virtual std::optional<std::string> Prepare(DrillMode mode, const Progress& progress) = 0;
     // On the window thread, after a Prepare that made a drill; the words belong to the coach.
-    virtual std::vector<DrillQuestion> Questions(const LineFits& fits) = 0;
+    virtual std::vector<DrillQuestion> Questions() = 0;
     // A drill's game ended: its key times count, and a key may join.
     virtual DrillStanding AfterGame(const KeyTimes& times) = 0;
 };

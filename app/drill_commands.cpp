@@ -1,37 +1,18 @@
 #include "app/drill_commands.h"
 
-#include <QFontMetrics>
 #include <QProgressDialog>
 #include <QTimer>
 #include <utility>
 
 #include "engine/base/judging_options.h"
 #include "platform/message_box.h"
-#include "platform/point_font.h"
-#include "res/question_line.h"
 #include "res/resource.h"
-#include "view/game_screen.h"
 #include "view/wendrake_view.h"
 
 namespace {
 
 // A word list read from the cache comes sooner than the player would notice a window.
 constexpr int kProgressDelayMs = 500;
-
-bool Fits(const QFont& font, std::string_view line) {
-    return QFontMetrics(font).horizontalAdvance(QString::fromUtf8(
-               line.data(), static_cast<qsizetype>(line.size()))) <= kQuestionLineWidth;
-}
-
-// Kana input shows the kana line in the place of the romaji, which the reading's length
-// measures closely enough: the kana line is the reading without the spaces between words.
-IDrillCoach::LineFits ScreenFits(DrillMode mode) {
-    const QFont question = CreatePointFont(kQuestionPoints, QString::fromUtf8(kQuestionFace));
-    const QFont answer = AnswerLineFont(mode == DrillMode::Kana);
-    return [question, answer](std::string_view questionLine, std::string_view answerLine) {
-        return Fits(question, questionLine) && Fits(answer, answerLine);
-    };
-}
 
 }  // namespace
 
@@ -118,7 +99,7 @@ void CDrillCommands::OnPrepared(DrillMode mode, const std::optional<std::string>
     }
     m_mode = mode;
     m_pView->SetDrillCurrent(true);
-    m_pView->OnDrillStart(MakeDrillQuestions(m_pCoach->Questions(ScreenFits(mode))));
+    m_pView->OnDrillStart(MakeDrillQuestions(m_pCoach->Questions()));
     if (m_pView->Game().OnUpdateTypingStart()) {
         m_pView->ShowIdleCaption();
     }

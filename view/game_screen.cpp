@@ -64,7 +64,8 @@ void DrawQuestionLine(CDC& dc, const QString& question) {
 }
 
 void DrawAnswerLine(CDC& dc, const QString& answer) {
-    DrawLine(dc, 50, 50, AnswerLineFont(false), kAnswerGreen, answer);
+    DrawLine(dc, 50, 50, CreatePointFont(300, QStringLiteral("Times New Roman")), kAnswerGreen,
+             answer);
 }
 
 void RedrawAnswerLine(CDC& dc, const QString& spelling) {
@@ -80,10 +81,6 @@ void DrawTypedText(CDC& dc, const QString& typed, bool miss) {
 // The Latin face of the romaji lines has no kana of its own.
 QFont KanaFont() {
     return CreatePointFont(300, QStringLiteral("ＭＳ Ｐゴシック"));
-}
-
-QFont AnswerLineFont(bool kana) {
-    return kana ? KanaFont() : CreatePointFont(300, QStringLiteral("Times New Roman"));
 }
 
 void DrawKanaAnswerLine(CDC& dc, const QString& kana) {

@@ -2,7 +2,6 @@
 // text and the clock line, each drawn on a device context at its place, font and colours.
 #pragma once
 
-#include <QFont>
 #include <QString>
 #include <chrono>
 
@@ -16,8 +15,6 @@ void DrawIdleScreen(CDC& dc, const CRect& client, bool playing);
 void DrawTransitionBar(CDC& dc, std::chrono::milliseconds sweep);
 
 void DrawQuestionLine(CDC& dc, const QString& question);
-// The answer line's font, for whatever must know how much of an answer shows.
-QFont AnswerLineFont(bool kana);
 void DrawAnswerLine(CDC& dc, const QString& answer);
 // Clears the answer line's band, since a new spelling can be shorter, and draws the spelling.
 void RedrawAnswerLine(CDC& dc, const QString& spelling);

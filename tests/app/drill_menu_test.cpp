@@ -27,7 +27,6 @@ struct CoachLog {
     std::atomic<int> prepared{0};
     DrillMode mode = DrillMode::Romaji;
     std::vector<KeyTimes> games;
-    bool longWordFitted = true;
 };
 
 class FixtureCoach : public IDrillCoach {
@@ -45,8 +44,7 @@ class FixtureCoach : public IDrillCoach {
         return m_problem;
     }
 
-    std::vector<DrillQuestion> Questions(const LineFits& fits) override {
-        m_log.longWordFitted = fits(m_long.written, m_long.romaji);
+    std::vector<DrillQuestion> Questions() override {
         std::vector<DrillQuestion> questions;
         for (int i = 0; i < kDrillQuestions; ++i) {
             questions.push_back({&m_words[i % 3], &m_words[(i + 1) % 3], &m_words[(i + 2) % 3]});
@@ -64,7 +62,6 @@ class FixtureCoach : public IDrillCoach {
     std::optional<std::string> m_problem;
     const DrillWord m_words[3] = {
         {"家", "いえ", "ie", {}, 2}, {"青", "あお", "ao", {}, 1}, {"鵜", "うう", "uu", {}, 8}};
-    const DrillWord m_long = {std::string(30, 'a') + "の国", "", std::string(60, 'a'), {}, 0};
 };
 
 class DrillMenu : public AppTest {
@@ -136,8 +133,6 @@ TEST_F(DrillMenu, PlaysTenQuestionsOfTheWordsAndShowsTheLineAndTheCaption) {
     EXPECT_EQ(View().Game().QuestionLine(), "家 青 鵜");
     EXPECT_EQ(View().Game().AnswerLine(), "ie ao uu");
     EXPECT_EQ(Record().m_nMaxQ, kDrillQuestions);
-    // The screen holds no line of 60 letters at 30 point.
-    EXPECT_FALSE(m_log.longWordFitted);
     AnswerAll();
     ASSERT_EQ(m_log.games.size(), 1u);
     // Every question holds ie once.
