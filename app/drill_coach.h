@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/base/finished_game.h"
+#include "engine/drill/drill_plan.h"
 #include "engine/drill/drill_word.h"
 #include "engine/game/drill_pair_source.h"
-#include "engine/game/drill_result_line.h"
 
 class IDrillCoach {
   public:

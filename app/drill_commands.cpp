@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "app/drill_result_line.h"
 #include "engine/base/judging_options.h"
 #include "platform/message_box.h"
 #include "res/resource.h"

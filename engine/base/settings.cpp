@@ -1,5 +1,7 @@
 #include "engine/base/settings.h"
 
+#include <charconv>
+#include <optional>
 #include <string>
 
 #include "engine/base/profile.h"
@@ -20,4 +22,35 @@ std::array<std::int32_t, 5> ReadScores(const std::filesystem::path& settings,
                                          settings);
     }
     return scores;
+}
+
+namespace {
+
+std::optional<std::int32_t> WholeNumber(const std::string& text) {
+    std::int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::int32_t InRange(const ProfileText& profile, std::string_view key, std::int32_t low,
+                     std::int32_t high, std::int32_t defaultValue) {
+    const std::optional<std::int32_t> value = WholeNumber(profile.GetString("OPTION", key));
+    return value && *value >= low && *value <= high ? *value : defaultValue;
+}
+
+}  // namespace
+
+DrillSettings ReadDrillSettings(const std::filesystem::path& settings) {
+    const ProfileText profile = ReadPrivateProfile(settings);
+    DrillSettings drill;
+    drill.kpm = InRange(profile, "DRILL_KPM", kMinDrillKpm, kMaxDrillKpm, drill.kpm);
+    drill.accuracy = InRange(profile, "DRILL_ACCURACY", kMinDrillAccuracy, 100, drill.accuracy);
+    // School grades run 1 to 6; 8 stands for the common kanji taught after them, 7 for none.
+    const std::int32_t grade = InRange(profile, "DRILL_GRADE", 1, 8, drill.grade);
+    drill.grade = grade == 7 ? drill.grade : grade;
+    return drill;
 }

@@ -9,6 +9,7 @@
 #include "engine/history/games_csv.h"
 #include "engine/history/history_queries.h"
 #include "engine/history/history_schema.h"
+#include "engine/history/key_times_query.h"
 #include "engine/history/sqlite_library.h"
 #include "engine/history/sqlite_statement.h"
 
@@ -347,4 +348,14 @@ std::optional<std::vector<LessonRecord>> CHistoryFileReader::LessonRecords(
 
 std::optional<std::string> CHistoryFileReader::GamesCsv() {
     return WhenReady(QueryGamesCsv, std::string(kGamesCsvColumns) + "\r\n");
+}
+
+bool CHistoryFileReader::ReadKeyTimes(HistoryKeys kind, std::int64_t games,
+                                      const std::function<void(const KeyTimes&)>& game) {
+    const auto read = WhenReady(
+        [kind, games, &game](sqlite3* db) {
+            return QueryKeyTimes(db, kind, games, game) ? std::optional<bool>(true) : std::nullopt;
+        },
+        std::optional<bool>(true));
+    return read.has_value();
 }

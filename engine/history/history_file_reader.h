@@ -7,12 +7,14 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/base/finished_game.h"
 #include "engine/history/history_statistics.h"
 #include "engine/history/lesson_records.h"
 
@@ -89,6 +91,10 @@ class CHistoryFileReader {
         const std::vector<LessonTarget>& lessons);
     // Every game as CSV text, oldest first.
     std::optional<std::string> GamesCsv();
+    // The key times of the latest games of the kind, oldest first (key_times_query.h). False
+    // when the file cannot be read; game may then have been handed part of them.
+    bool ReadKeyTimes(HistoryKeys kind, std::int64_t games,
+                      const std::function<void(const KeyTimes&)>& game);
 
   protected:
     CHistoryFileReader(std::filesystem::path path, HistoryAccess access);

@@ -54,7 +54,7 @@ class FixtureCoach : public IDrillCoach {
 
     DrillStanding AfterGame(const KeyTimes& times) override {
         m_log.games.push_back(times);
-        return {"uiaonk", 's', 'k', true, 412.0, 4.2, 343.0, 3.0};
+        return {"uiaonk", 's', 'k', {true, 412.0, 4.2, false}, 343.0, 3.0};
     }
 
   private:

@@ -43,7 +43,9 @@ class DrillGame : public GameFixture {
         for (int question = 0; question < 100 && Record().m_bPlaying != 0; ++question) {
             Ticks(3);
             if (kana) {
-                for (const char stroke : ReadKanaKeystrokes(game->AnswerLine()).value()) {
+                const std::string strokes = ReadKanaKeystrokes(game->AnswerLine()).value_or("");
+                ASSERT_FALSE(strokes.empty()) << game->AnswerLine();
+                for (const char stroke : strokes) {
                     const PhysicalKeystroke key = PhysicalKeyOf(stroke);
                     KeyDown(key.virtualKey, key.shift);
                 }

@@ -1,20 +1,15 @@
-#include "engine/game/drill_result_line.h"
+#include "app/drill_result_line.h"
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
-#include "engine/base/text_encoding.h"
-#include "engine/kana/kana_keys.h"
+#include "engine/drill/mode_keys.h"
 
 namespace {
 
 std::string KeyName(char key, DrillMode mode) {
-    if (mode == DrillMode::Romaji) {
-        return std::string(1, key);
-    }
-    std::string name;
-    AppendUtf8(name, KanaOfKeystroke(key));
-    return name;
+    return KeysText(std::string_view(&key, 1), mode);
 }
 
 std::string Format(const char* format, double figure) {
@@ -30,13 +25,14 @@ std::string DrillResultLine(const DrillStanding& standing, DrillMode mode) {
     for (const char key : standing.joined) {
         line += ' ' + KeyName(key, mode);
     }
-    if (standing.newKey != 0) {
-        line += " (新しいキー: " + KeyName(standing.newKey, mode) + ")";
+    if (standing.joinedNow != 0) {
+        line += " (新しいキー: " + KeyName(standing.joinedNow, mode) + ")";
     }
     line += "、重点キー: " + KeyName(standing.focus, mode) + " (";
-    if (standing.focusTimed) {
-        line += "平均 " + Format("%.0f", std::round(standing.focusMs)) + " ms、ミス " +
-                Format("%.1f", standing.focusMissRate) + " %、";
+    // A key that has just joined has no time yet.
+    if (standing.focusStanding.timed) {
+        line += "平均 " + Format("%.0f", std::round(standing.focusStanding.ms)) + " ms、ミス " +
+                Format("%.1f", standing.focusStanding.missRate) + " %、";
     }
     // A whole target without its decimals (3), a finer one with them (2.5).
     line += "目安 " + Format("%.0f", std::round(standing.targetMs)) + " ms・" +

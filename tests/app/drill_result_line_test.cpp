@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "app/drill_result_line.h"
 #include "engine/base/key_message.h"
-#include "engine/game/drill_result_line.h"
 #include "engine/kana/kana_keys.h"
 
 namespace {
@@ -31,18 +31,18 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, DrillLine,
     testing::Values(
         LineCase{"NewKey",
-                 {"uiaonks", 's', 'k', true, 412.4, 4.2, 60000.0 / 175, 3.0},
+                 {"uiaonks", 's', 'k', {true, 412.4, 4.2, false}, 60000.0 / 175, 3.0},
                  DrillMode::Romaji,
                  "練習中のキー: u i a o n k s (新しいキー: s)、重点キー: k (平均 412 ms、ミス 4.2 "
                  "%、目安 343 ms・3 %)"},
         LineCase{"NoNewKey",
-                 {"uiaonk", 0, 'n', true, 287.6, 0.0, 60000.0 / 175, 3.0},
+                 {"uiaonk", 0, 'n', {true, 287.6, 0.0, false}, 60000.0 / 175, 3.0},
                  DrillMode::Romaji,
                  "練習中のキー: u i a o n k、重点キー: n (平均 288 ms、ミス 0.0 %、目安 343 "
                  "ms・3 %)"},
         // A key that has just joined has no time yet; a finer accuracy target keeps its tenth.
         LineCase{"UntimedFocus",
-                 {"uiaonkst", 't', 't', false, 0.0, 0.0, 300.0, 2.5},
+                 {"uiaonkst", 't', 't', {}, 300.0, 2.5},
                  DrillMode::Romaji,
                  "練習中のキー: u i a o n k s t (新しいキー: t)、重点キー: t (目安 300 ms・2.5 %)"},
         LineCase{
@@ -50,9 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
             {{Kana('3'), Kana('Y'), Kana(VK_OEM_3), Kana(VK_OEM_4), Kana('3', true)},
              Kana(VK_OEM_4),
              Kana('Y'),
-             true,
-             500.0,
-             10.0,
+             {true, 500.0, 10.0, false},
              60000.0 / 175,
              3.0},
             DrillMode::Kana,
