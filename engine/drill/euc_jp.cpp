@@ -52,13 +52,14 @@ std::size_t DecodeEucJp(std::string_view bytes, std::string& utf8) {
             i = byte == kSingleShift3 ? std::min(bytes.size(), i + 3) : i + 1;
             continue;
         }
-        char16_t unit = 0;
-        DecodeCp932(std::string_view(sjis, length), &unit);
-        if (unit == kCp932Replacement) {
+        // An unmapped pair whose trail byte is ASCII decodes as a replacement and that byte.
+        char16_t units[2] = {};
+        if (DecodeCp932(std::string_view(sjis, length), units) != 1 ||
+            units[0] == kCp932Replacement) {
             ++skipped;
             continue;
         }
-        AppendUtf8(utf8, unit);
+        AppendUtf8(utf8, units[0]);
     }
     return skipped;
 }
