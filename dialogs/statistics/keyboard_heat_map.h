@@ -31,7 +31,6 @@ class CKeyboardHeatMap : public QWidget {
     void SetFigures(const std::array<KeyFigure, 256>& keys);
     void SetKeyTimes(const std::array<KeyTimeFigure, 256>& times);
     void SetMeasure(HeatMapMeasure measure);
-    HeatMapMeasure Measure() const { return m_measure; }
     // Whether the figures are of kana keystrokes: the keys then show their kana and sum their
     // keystrokes.
     void SetKana(bool kana);

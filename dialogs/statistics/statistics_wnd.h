@@ -1,6 +1,6 @@
 // The statistics window, modeless and of its own: the trend of speed and accuracy, the
-// keyboard shaded by the last 30 days' misses, the ten most frequent confusions and the ten
-// slowest questions, or the reason the history cannot be read.
+// keyboard shaded by the last 30 days' misses or key times, the ten most frequent confusions and
+// the ten slowest questions, or the reason the history cannot be read.
 #pragma once
 
 #include <QWidget>
