@@ -10,6 +10,11 @@ std::optional<HistoryStatistics> CStatisticsReader::ReadStatistics(std::string_v
     return m_history.ReadStatistics(since, kind);
 }
 
+std::optional<std::array<KeyTimeFigure, 256>> CStatisticsReader::ReadKeyTimes(
+    std::string_view since, HistoryKeys kind) {
+    return m_history.ReadKeyTimes(since, kind);
+}
+
 std::optional<std::vector<TrendPoint>> CStatisticsReader::ReadTrend(std::string_view since) {
     return m_history.ReadTrend(since);
 }

@@ -12,6 +12,8 @@ class CStatisticsReader : public IStatisticsReader {
 
     std::optional<HistoryStatistics> ReadStatistics(std::string_view since,
                                                     HistoryKeys kind) override;
+    std::optional<std::array<KeyTimeFigure, 256>> ReadKeyTimes(std::string_view since,
+                                                               HistoryKeys kind) override;
     std::optional<std::vector<TrendPoint>> ReadTrend(std::string_view since) override;
     std::optional<std::int64_t> GameCount() override;
     QString UnreadableText() const override;

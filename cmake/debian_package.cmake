@@ -36,11 +36,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # plays, SQLite when the history is first used, MeCab at the first reading and Qt Svg by Qt's
 # plugin for the SVG icon, where shlibdeps cannot see them. Qt's own buttons and dialogs speak
 # Japanese only with its translations, and readings need the IPA dictionary, without which the
-# game still plays.
+# game still plays. The drills make their word list from EDICT and kanjidic; without them the
+# rest of the game is the same.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-liberation2, libpulse0, libsqlite3-0, libqt6svg6, libmecab2"
 )
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, mecab-ipadic-utf8")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, mecab-ipadic-utf8, edict, kanjidic")
 # Files installed by cmake are owned by whoever built them; the package gives them to root.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -28,6 +28,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libpulse-dev pulseaudio pulseaudio-utils sox
     libmecab-dev mecab-ipadic-utf8
+    edict kanjidic
     fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2
     xvfb xdotool x11-xkb-utils x11-utils libxcb1-dev openbox
 )

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/kana/kana_legends.h"
 #include "engine/keyboard/keyboard_model.h"
 #include "engine/keyboard/next_key_line.h"
 
@@ -26,6 +27,19 @@ const QColor kTints[] = {
     QColor(209, 196, 233), QColor(222, 184, 135), QColor(236, 236, 236),
 };
 const QColor kUntaught(150, 150, 150);
+// A key a drill has not reached yet sinks towards the background, its legends with it.
+const QColor kGreyedLegend(88, 88, 88);
+constexpr double kGreyedFace = 0.45;
+constexpr int kFocusWidth = 3;
+
+QColor Dimmed(const QColor& colour, const QColor& background) {
+    const auto towards = [](int from, int to) {
+        return to + static_cast<int>((from - to) * kGreyedFace);
+    };
+    return QColor(towards(colour.red(), background.red()),
+                  towards(colour.green(), background.green()),
+                  towards(colour.blue(), background.blue()));
+}
 
 QFont PixelFont(const QFont& base, int pixels, bool bold) {
     QFont font = base;
@@ -39,6 +53,8 @@ QFont PixelFont(const QFont& base, int pixels, bool bold) {
 const QColor CKeyboardGuide::kBackground(48, 48, 48);
 const QColor CKeyboardGuide::kLitColour(255, 128, 0);
 const QColor CKeyboardGuide::kMissColour(230, 0, 0);
+const QColor CKeyboardGuide::kFocusColour(30, 110, 255);
+const QColor CKeyboardGuide::kMasteredColour(0, 150, 60);
 
 CKeyboardGuide::CKeyboardGuide(QWidget* parent) : QWidget(parent) {
     setFixedHeight(kPanelHeight);
@@ -73,7 +89,52 @@ void CKeyboardGuide::SetGameLegends(const CKeyLegends* legends) {
     Relabel();
 }
 
+void CKeyboardGuide::SetKeyStates(GuideKeyStates states) {
+    if (states == m_states) {
+        return;
+    }
+    m_states = std::move(states);
+    Relabel();
+}
+
+int CKeyboardGuide::KeyOfByte(unsigned char byte) const {
+    const char c = static_cast<char>(byte);
+    // The bytes name keys as the next key is found: a character by the layout's legends, a kana
+    // keystroke by its physical key.
+    return (m_states.bytes == GuideKeyBytes::KanaKeystrokes ? KanaGuideStroke(c)
+                                                            : m_legends.StrokeFor(c))
+        .key;
+}
+
+void CKeyboardGuide::MapKeyStates() {
+    m_drillKeys.clear();
+    m_nFocusKey = -1;
+    if (m_states == GuideKeyStates{}) {
+        return;
+    }
+    m_drillKeys.assign(JisKeyboard().size(), DrillKey::Other);
+    for (const unsigned char byte : m_states.keys) {
+        if (const int key = KeyOfByte(byte); key >= 0) {
+            m_drillKeys[static_cast<std::size_t>(key)] = DrillKey::Greyed;
+        }
+    }
+    // A key of two keystrokes, as a kana key with and without Shift, is mastered only when every
+    // one of its joined keystrokes is.
+    const auto& mastered = m_states.mastered;
+    for (const unsigned char byte : m_states.joined) {
+        if (const int key = KeyOfByte(byte); key >= 0) {
+            DrillKey& drill = m_drillKeys[static_cast<std::size_t>(key)];
+            const bool done = std::find(mastered.begin(), mastered.end(), byte) != mastered.end();
+            drill = done && drill != DrillKey::Joined ? DrillKey::Mastered : DrillKey::Joined;
+        }
+    }
+    if (m_states.focus) {
+        m_nFocusKey = KeyOfByte(*m_states.focus);
+    }
+}
+
 void CKeyboardGuide::Relabel() {
+    MapKeyStates();
     m_keyImages.clear();
     m_lineImages.clear();
     m_strLine = QString::fromStdString(NextKeyLine(m_due, Legends()));
@@ -194,12 +255,14 @@ QImage CKeyboardGuide::RenderedImage(QSize size) const {
 void CKeyboardGuide::DrawKey(QPainter& painter, int key, KeyState state, const QRect& box) const {
     const KeyCap& cap = JisKeyboard()[static_cast<std::size_t>(key)];
     const bool lit = state == KeyState::Lit;
-    painter.fillRect(box, state == KeyState::Missed ? kMissColour
-                          : lit                     ? kLitColour
-                                                    : TintOf(cap.finger));
+    // The key due or missed stands out whatever the drill says of it.
+    const bool greyed = state == KeyState::Plain && !m_drillKeys.empty() &&
+                        m_drillKeys[static_cast<std::size_t>(key)] == DrillKey::Greyed;
+    const QColor tint = greyed ? Dimmed(TintOf(cap.finger), kBackground) : TintOf(cap.finger);
+    painter.fillRect(box, state == KeyState::Missed ? kMissColour : lit ? kLitColour : tint);
     painter.setPen(lit ? QPen(Qt::white, 2) : QPen(QColor(96, 96, 96)));
     painter.drawRect(lit ? box.adjusted(1, 1, -1, -1) : box.adjusted(0, 0, -1, -1));
-    painter.setPen(Qt::black);
+    painter.setPen(greyed ? kGreyedLegend : QColor(Qt::black));
     painter.setFont(m_keyFont);
     painter.drawText(box, Qt::AlignCenter, QString::fromStdString(Legends().Label(key)));
     if (const std::string& mark = Legends().ShiftedMark(key); !mark.empty()) {
@@ -209,6 +272,27 @@ void CKeyboardGuide::DrawKey(QPainter& painter, int key, KeyState state, const Q
     }
     if (HasHomeBump(cap)) {
         painter.fillRect(box.center().x() - 5, box.bottom() - 6, 10, 2, Qt::black);
+    }
+    if (!m_drillKeys.empty()) {
+        DrawDrillMarks(painter, key, box);
+    }
+}
+
+void CKeyboardGuide::DrawDrillMarks(QPainter& painter, int key, const QRect& box) const {
+    // The tick sits in the top right corner, which neither a centred label nor the Shift mark at
+    // the top left reaches, in romaji or kana legends alike.
+    if (m_drillKeys[static_cast<std::size_t>(key)] == DrillKey::Mastered) {
+        painter.setPen(QPen(kMasteredColour, 2));
+        const QPoint corner(box.right() - 5, box.top() + 5);
+        painter.drawPolyline(QPolygon({corner + QPoint(-7, 3), corner + QPoint(-4, 6), corner}));
+    }
+    if (key == m_nFocusKey) {
+        painter.fillRect(box.left(), box.top(), box.width(), kFocusWidth, kFocusColour);
+        painter.fillRect(box.left(), box.bottom() - kFocusWidth + 1, box.width(), kFocusWidth,
+                         kFocusColour);
+        painter.fillRect(box.left(), box.top(), kFocusWidth, box.height(), kFocusColour);
+        painter.fillRect(box.right() - kFocusWidth + 1, box.top(), kFocusWidth, box.height(),
+                         kFocusColour);
     }
 }
 

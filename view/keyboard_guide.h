@@ -17,6 +17,7 @@
 
 #include "engine/keyboard/finger.h"
 #include "engine/keyboard/key_legends.h"
+#include "engine/keyboard/key_states.h"
 #include "engine/keyboard/key_stroke.h"
 
 class QPainter;
@@ -30,6 +31,9 @@ class CKeyboardGuide : public QWidget {
     static const QColor kBackground;
     static const QColor kLitColour;
     static const QColor kMissColour;
+    // The outline of a drill's focus key and the tick of a mastered key.
+    static const QColor kFocusColour;
+    static const QColor kMasteredColour;
 
     explicit CKeyboardGuide(QWidget* parent = nullptr);
 
@@ -46,6 +50,10 @@ class CKeyboardGuide : public QWidget {
     // line are repainted, before the call returns.
     void Show(const KeyStroke& due, int missedKey = -1);
     const KeyStroke& Due() const { return m_due; }
+    // A drill's keys: those not joined greyed, mastered ones ticked, the focus key outlined, the
+    // lit key lit as ever. Every other game sets empty states.
+    void SetKeyStates(GuideKeyStates states);
+    const GuideKeyStates& KeyStates() const { return m_states; }
     int Flashed() const { return m_nFlashed; }
     QString NextKeyText() const;
 
@@ -62,8 +70,13 @@ class CKeyboardGuide : public QWidget {
 
   private:
     enum class KeyState { Plain, Lit, Missed };
+    // What a drill says of a key, which it keeps through the strokes of a game.
+    enum class DrillKey : unsigned char { Other, Greyed, Joined, Mastered };
 
     void Relabel();
+    void MapKeyStates();
+    // The key of JisKeyboard() a byte of the states names, or -1.
+    int KeyOfByte(unsigned char byte) const;
     void EndFlash();
     KeyState StateOf(int key) const;
     // Each key is drawn once in each state and kept, so that a key's repaint is a copy.
@@ -72,11 +85,16 @@ class CKeyboardGuide : public QWidget {
     int LineWidth() const;
     QImage RenderedImage(QSize size) const;
     void DrawKey(QPainter& painter, int key, KeyState state, const QRect& box) const;
+    void DrawDrillMarks(QPainter& painter, int key, const QRect& box) const;
     void DrawLegend(QPainter& painter) const;
 
     CKeyLegends m_legends;
     const CKeyLegends* m_pGameLegends = nullptr;
     KeyStroke m_due;
+    GuideKeyStates m_states;
+    // By key of JisKeyboard(); empty without states.
+    std::vector<DrillKey> m_drillKeys;
+    int m_nFocusKey = -1;
     int m_nFlashed = -1;
     bool m_bKeysDrawn = false;
     bool m_bDrawPosted = false;

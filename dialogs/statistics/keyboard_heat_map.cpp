@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/finished_game.h"
 #include "engine/kana/kana_keys.h"
@@ -46,40 +47,95 @@ void CKeyboardHeatMap::SetKana(bool kana) {
     update();
 }
 
-KeyFigure CKeyboardHeatMap::FigureOf(int keyIndex) const {
+void CKeyboardHeatMap::SetKeyTimes(const std::array<KeyTimeFigure, 256>& times) {
+    m_times = times;
+    update();
+}
+
+void CKeyboardHeatMap::SetMeasure(HeatMapMeasure measure) {
+    m_measure = measure;
+    update();
+}
+
+std::array<int, 2> CKeyboardHeatMap::BytesOf(int keyIndex) const {
     const KeyCap& key = JisKeyboard()[static_cast<std::size_t>(keyIndex)];
-    KeyFigure sum;
+    std::array<int, 2> bytes{-1, -1};
     if (m_bKana && key.normal != static_cast<char>(kEnterCharacter)) {
         const std::uint32_t code = VirtualKeyOf(key);
         for (const bool shift : {false, true}) {
             const char stroke = KanaKeystroke(code, shift);
             if (code != 0 && stroke != kOtherKeystroke) {
-                const KeyFigure& figure = m_keys[static_cast<unsigned char>(stroke)];
-                sum.due += figure.due;
-                sum.missed += figure.missed;
+                bytes[shift ? 1 : 0] = static_cast<unsigned char>(stroke);
             }
         }
-        return sum;
+        return bytes;
     }
-    for (char c : {key.normal, key.shifted}) {
-        if (c != 0) {
-            const KeyFigure& figure = m_keys[static_cast<unsigned char>(c)];
-            sum.due += figure.due;
-            sum.missed += figure.missed;
+    if (key.normal != 0) {
+        bytes[0] = static_cast<unsigned char>(key.normal);
+    }
+    if (key.shifted != 0) {
+        bytes[1] = static_cast<unsigned char>(key.shifted);
+    }
+    return bytes;
+}
+
+KeyFigure CKeyboardHeatMap::FigureOf(int keyIndex) const {
+    KeyFigure sum;
+    for (const int byte : BytesOf(keyIndex)) {
+        if (byte >= 0) {
+            sum.due += m_keys[static_cast<std::size_t>(byte)].due;
+            sum.missed += m_keys[static_cast<std::size_t>(byte)].missed;
         }
     }
     return sum;
 }
+
+KeyTimeFigure CKeyboardHeatMap::TimeOf(int keyIndex) const {
+    KeyTimeFigure sum;
+    for (const int byte : BytesOf(keyIndex)) {
+        if (byte >= 0) {
+            sum.ticks += m_times[static_cast<std::size_t>(byte)].ticks;
+            sum.timed += m_times[static_cast<std::size_t>(byte)].timed;
+        }
+    }
+    return sum;
+}
+
+namespace {
+
+// The place between the scale's two ends, 0 for white and 1 for the deepest shade.
+QColor ScaleShade(double t) {
+    const QColor& from = CKeyboardHeatMap::kNoMissColour;
+    const QColor& to = CKeyboardHeatMap::kMostMissColour;
+    t = std::clamp(t, 0.0, 1.0);
+    return QColor(Lerp(from.red(), to.red(), t), Lerp(from.green(), to.green(), t),
+                  Lerp(from.blue(), to.blue(), t));
+}
+
+double AverageMs(const KeyTimeFigure& time) {
+    return static_cast<double>(time.ticks * kMillisecondsPerTick) / static_cast<double>(time.timed);
+}
+
+}  // namespace
 
 QColor CKeyboardHeatMap::ShadeFor(const KeyFigure& figure) {
     if (figure.due == 0) {
         return kPlainColour;
     }
     const double rate = static_cast<double>(figure.missed) / static_cast<double>(figure.due);
-    const double t = std::clamp(rate / kDeepestRate, 0.0, 1.0);
-    return QColor(Lerp(kNoMissColour.red(), kMostMissColour.red(), t),
-                  Lerp(kNoMissColour.green(), kMostMissColour.green(), t),
-                  Lerp(kNoMissColour.blue(), kMostMissColour.blue(), t));
+    return ScaleShade(rate / kDeepestRate);
+}
+
+QColor CKeyboardHeatMap::ShadeFor(const KeyTimeFigure& time) {
+    if (time.timed == 0) {
+        return kPlainColour;
+    }
+    return ScaleShade((AverageMs(time) - kWhiteMs) / (kDeepestMs - kWhiteMs));
+}
+
+QColor CKeyboardHeatMap::ShadeOf(int keyIndex) const {
+    return m_measure == HeatMapMeasure::AverageTime ? ShadeFor(TimeOf(keyIndex))
+                                                    : ShadeFor(FigureOf(keyIndex));
 }
 
 QRect CKeyboardHeatMap::KeyRect(int keyIndex) const {
@@ -109,8 +165,18 @@ QString CKeyboardHeatMap::Legend(int keyIndex) const {
 }
 
 QString CKeyboardHeatMap::ToolTipText(int keyIndex) const {
-    const KeyFigure figure = FigureOf(keyIndex);
     const QString name = Legend(keyIndex);
+    if (m_measure == HeatMapMeasure::AverageTime) {
+        const KeyTimeFigure time = TimeOf(keyIndex);
+        if (time.timed == 0) {
+            return QStringLiteral("%1: 30 日間計測なし").arg(name);
+        }
+        return QStringLiteral("%1: 平均 %2 ms (%3 回)")
+            .arg(name)
+            .arg(std::lround(AverageMs(time)))
+            .arg(time.timed);
+    }
+    const KeyFigure figure = FigureOf(keyIndex);
     if (figure.due == 0) {
         return QStringLiteral("%1: 30 日間出題なし").arg(name);
     }
@@ -151,7 +217,7 @@ void CKeyboardHeatMap::paintEvent(QPaintEvent*) {
     painter.setFont(font);
     for (int index = 0; index < static_cast<int>(JisKeyboard().size()); ++index) {
         const QRect box = KeyRect(index);
-        painter.fillRect(box, ShadeFor(FigureOf(index)));
+        painter.fillRect(box, ShadeOf(index));
         painter.setPen(QColor(128, 128, 128));
         painter.drawRect(box.adjusted(0, 0, -1, -1));
         painter.setPen(Qt::black);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -19,6 +20,8 @@ class IStatisticsReader {
     // As the history's reader answers them: none when the history cannot be read now.
     virtual std::optional<HistoryStatistics> ReadStatistics(std::string_view since,
                                                             HistoryKeys kind) = 0;
+    virtual std::optional<std::array<KeyTimeFigure, 256>> ReadKeyTimes(std::string_view since,
+                                                                       HistoryKeys kind) = 0;
     virtual std::optional<std::vector<TrendPoint>> ReadTrend(std::string_view since) = 0;
     virtual std::optional<std::int64_t> GameCount() = 0;
     // Why the last read gave none, as the player is told.

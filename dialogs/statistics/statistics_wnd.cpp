@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -51,13 +52,22 @@ QHBoxLayout* ButtonRow(QButtonGroup& group, const std::pair<const char*, Choice>
     return row;
 }
 
-QWidget* Titled(const QString& title, QWidget* content) {
+QWidget* Titled(QLabel* title, QWidget* content) {
     auto* box = new QWidget;
     auto* layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new QLabel(title));
+    layout->addWidget(title);
     layout->addWidget(content);
     return box;
+}
+
+QWidget* Titled(const QString& title, QWidget* content) {
+    return Titled(new QLabel(title), content);
+}
+
+QString HeatMapTitle(HeatMapMeasure measure) {
+    return measure == HeatMapMeasure::AverageTime ? QStringLiteral("キーごとの平均時間 (30 日間)")
+                                                  : QStringLiteral("キーごとのミス率 (30 日間)");
 }
 
 // The tallest the window opens, its frame and a desktop panel aside, so that it fits a screen
@@ -93,6 +103,8 @@ CStatisticsWnd::CStatisticsWnd(IStatisticsReader& reader, QWidget* parent, Clock
           QStringLiteral("まだ記録がありません。ゲームを終えると、ここに記録が表示されます。"))),
       m_pRanges(new QButtonGroup(this)),
       m_pKeyKinds(new QButtonGroup(this)),
+      m_pMeasures(new QButtonGroup(this)),
+      m_pHeatMapTitle(new QLabel(HeatMapTitle(m_measure))),
       m_pChart(new CTrendChart),
       m_pHeatMap(new CKeyboardHeatMap),
       m_pConfusions(MakeList(QStringLiteral("confusions"),
@@ -145,6 +157,16 @@ QWidget* CStatisticsWnd::MakeStatisticsPage() {
     QHBoxLayout* kinds = ButtonRow(*m_pKeyKinds, kKinds, m_keyKind);
     connect(m_pKeyKinds, &QButtonGroup::idClicked, this,
             [this](int id) { SetKeyKind(static_cast<HistoryKeys>(id)); });
+    const std::pair<const char*, HeatMapMeasure> kMeasures[] = {
+        {"ミス率", HeatMapMeasure::MissRate}, {"平均時間", HeatMapMeasure::AverageTime}};
+    for (const auto& [text, measure] : kMeasures) {
+        auto* button = new QRadioButton(QString::fromUtf8(text));
+        button->setChecked(measure == m_measure);
+        m_pMeasures->addButton(button, static_cast<int>(measure));
+        kinds->addWidget(button);
+    }
+    connect(m_pMeasures, &QButtonGroup::idClicked, this,
+            [this](int id) { SetMeasure(static_cast<HeatMapMeasure>(id)); });
 
     auto* lists = new QHBoxLayout;
     lists->addWidget(Titled(QStringLiteral("よくある打ち間違い (30 日間)"), m_pConfusions));
@@ -155,20 +177,28 @@ QWidget* CStatisticsWnd::MakeStatisticsPage() {
     layout->addLayout(ranges);
     layout->addWidget(m_pChartArea);
     layout->addLayout(kinds);
-    layout->addWidget(Titled(QStringLiteral("キーごとのミス率 (30 日間)"), m_pHeatMap), 0);
+    layout->addWidget(Titled(m_pHeatMapTitle, m_pHeatMap), 0);
     layout->addLayout(lists);
     return page;
 }
 
 void CStatisticsWnd::Refresh() {
-    const auto statistics =
-        m_reader.ReadStatistics(IsoUtcDaysBefore(m_clock(), kRecentDays), m_keyKind);
+    const std::string since = IsoUtcDaysBefore(m_clock(), kRecentDays);
+    const auto statistics = m_reader.ReadStatistics(since, m_keyKind);
     const auto games = statistics ? m_reader.GameCount() : std::nullopt;
-    if (!games) {
+    // The key times are read only while the keyboard shows them.
+    const bool timesShown = m_measure == HeatMapMeasure::AverageTime;
+    const auto times = games && timesShown ? m_reader.ReadKeyTimes(since, m_keyKind) : std::nullopt;
+    if (!games || (timesShown && !times)) {
         ShowMessage();
         return;
     }
     ShowStatistics(*statistics);
+    if (times) {
+        m_pHeatMap->SetKeyTimes(*times);
+    }
+    m_pHeatMap->SetMeasure(m_measure);
+    m_pHeatMapTitle->setText(HeatMapTitle(m_measure));
     m_pChartArea->setCurrentWidget(*games == 0 ? static_cast<QWidget*>(m_pEmpty) : m_pChart);
     SetRange(m_range);
 }
@@ -191,6 +221,12 @@ void CStatisticsWnd::SetRange(TrendRange range) {
 void CStatisticsWnd::SetKeyKind(HistoryKeys kind) {
     m_keyKind = kind;
     m_pKeyKinds->button(static_cast<int>(kind))->setChecked(true);
+    Refresh();
+}
+
+void CStatisticsWnd::SetMeasure(HeatMapMeasure measure) {
+    m_measure = measure;
+    m_pMeasures->button(static_cast<int>(measure))->setChecked(true);
     Refresh();
 }
 

@@ -1,16 +1,16 @@
 // The statistics window, modeless and of its own: the trend of speed and accuracy, the
-// keyboard shaded by the last 30 days' misses, the ten most frequent confusions and the ten
-// slowest questions, or the reason the history cannot be read.
+// keyboard shaded by the last 30 days' misses or key times, the ten most frequent confusions and
+// the ten slowest questions, or the reason the history cannot be read.
 #pragma once
 
 #include <QWidget>
 #include <ctime>
 #include <functional>
 
+#include "dialogs/statistics/keyboard_heat_map.h"
 #include "dialogs/statistics/statistics_reader.h"
 #include "dialogs/statistics/trend_chart.h"
 
-class CKeyboardHeatMap;
 class QButtonGroup;
 class QLabel;
 class QStackedWidget;
@@ -32,6 +32,8 @@ class CStatisticsWnd : public QWidget {
     // Whose keys the keyboard and the confusions show, romaji or kana games', as the buttons
     // above the keyboard set it; reads the history again.
     void SetKeyKind(HistoryKeys kind);
+    // What the keyboard's shades tell, as the choice beside it sets it; reads the history again.
+    void SetMeasure(HeatMapMeasure measure);
 
     const CTrendChart& Chart() const { return *m_pChart; }
     const CKeyboardHeatMap& HeatMap() const { return *m_pHeatMap; }
@@ -54,6 +56,7 @@ class CStatisticsWnd : public QWidget {
     Clock m_clock;
     TrendRange m_range = TrendRange::Month;
     HistoryKeys m_keyKind = HistoryKeys::Characters;
+    HeatMapMeasure m_measure = HeatMapMeasure::MissRate;
     // Children of the window.
     QStackedWidget* m_pPages;
     QLabel* m_pMessage;
@@ -62,6 +65,8 @@ class CStatisticsWnd : public QWidget {
     QLabel* m_pEmpty;
     QButtonGroup* m_pRanges;
     QButtonGroup* m_pKeyKinds;
+    QButtonGroup* m_pMeasures;
+    QLabel* m_pHeatMapTitle;
     CTrendChart* m_pChart;
     CKeyboardHeatMap* m_pHeatMap;
     QTreeWidget* m_pConfusions;

@@ -326,6 +326,12 @@ std::optional<HistoryStatistics> CHistoryFileReader::ReadStatistics(std::string_
                      HistoryStatistics{});
 }
 
+std::optional<std::array<KeyTimeFigure, 256>> CHistoryFileReader::ReadKeyTimes(
+    std::string_view since, HistoryKeys kind) {
+    return WhenReady([since, kind](sqlite3* db) { return QueryKeyTimes(db, since, kind); },
+                     std::array<KeyTimeFigure, 256>{});
+}
+
 std::optional<std::vector<TrendPoint>> CHistoryFileReader::ReadTrend(std::string_view since) {
     return WhenReady([since](sqlite3* db) { return QueryTrend(db, since); },
                      std::vector<TrendPoint>{});

@@ -4,6 +4,7 @@
 // cannot read: another program's database, a newer schema of ours, a damaged file.
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -76,6 +77,9 @@ class CHistoryFileReader {
     // be read.
     std::optional<HistoryStatistics> ReadStatistics(std::string_view since,
                                                     HistoryKeys kind = HistoryKeys::Characters);
+    // The same days' and kind's key times, from the games that timed them.
+    std::optional<std::array<KeyTimeFigure, 256>> ReadKeyTimes(
+        std::string_view since, HistoryKeys kind = HistoryKeys::Characters);
     // The games since then, oldest first, at most kTrendPoints of them or of their averages;
     // an empty since means every game.
     std::optional<std::vector<TrendPoint>> ReadTrend(std::string_view since);

@@ -11,6 +11,17 @@ std::int64_t BaseOf(HistoryKeys kind) {
     return kind == HistoryKeys::Kana ? kKanaKeyBase : 0;
 }
 
+// Each row a key, less the kind's base, and the two sums of its figure.
+template <typename Figure>
+bool FillByKey(CSqliteStatement& rows, std::array<Figure, 256>& keys) {
+    return rows.ForEachRow([&keys](const CSqliteStatement& row) {
+        const std::int64_t key = row.Int(0);
+        if (key >= 0 && key < static_cast<std::int64_t>(keys.size())) {
+            keys[static_cast<std::size_t>(key)] = {row.Int(1), row.Int(2)};
+        }
+    });
+}
+
 bool ReadKeys(sqlite3* db, std::string_view since, HistoryKeys kind,
               std::array<KeyFigure, 256>& keys) {
     CSqliteStatement rows(db,
@@ -19,12 +30,7 @@ bool ReadKeys(sqlite3* db, std::string_view since, HistoryKeys kind,
                           " GROUP BY key");
     rows.Bind(1, since);
     rows.Bind(2, BaseOf(kind));
-    return rows.ForEachRow([&keys](const CSqliteStatement& row) {
-        const std::int64_t key = row.Int(0);
-        if (key >= 0 && key < static_cast<std::int64_t>(keys.size())) {
-            keys[static_cast<std::size_t>(key)] = {row.Int(1), row.Int(2)};
-        }
-    });
+    return FillByKey(rows, keys);
 }
 
 bool ReadConfusions(sqlite3* db, std::string_view since, HistoryKeys kind,
@@ -93,6 +99,24 @@ std::optional<HistoryStatistics> QueryStatistics(sqlite3* db, std::string_view s
         return std::nullopt;
     }
     return statistics;
+}
+
+std::optional<std::array<KeyTimeFigure, 256>> QueryKeyTimes(sqlite3* db, std::string_view since,
+                                                            HistoryKeys kind) {
+    // From the games of since's day on, as the day sums count them; the games' start index finds
+    // them and the key times' key their rows.
+    CSqliteStatement rows(db,
+                          "SELECT t.key - ?2, sum(t.ticks), sum(t.timed) FROM games g"
+                          " JOIN game_key_times t ON t.game_id = g.id"
+                          " WHERE g.started_at >= substr(?1, 1, 10) AND t.key >= ?2"
+                          " AND t.key < ?2 + 256 GROUP BY t.key");
+    rows.Bind(1, since);
+    rows.Bind(2, BaseOf(kind));
+    std::array<KeyTimeFigure, 256> keys{};
+    if (!FillByKey(rows, keys)) {
+        return std::nullopt;
+    }
+    return keys;
 }
 
 std::optional<std::vector<TrendPoint>> QueryTrend(sqlite3* db, std::string_view since) {

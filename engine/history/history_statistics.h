@@ -21,6 +21,14 @@ struct KeyFigure {
     std::int64_t missed = 0;
 };
 
+// The keys timed from the key before them, summed: their time in ticks of the game clock and how
+// many were timed.
+struct KeyTimeFigure {
+    std::int64_t ticks = 0;
+    std::int64_t timed = 0;
+};
+inline constexpr std::int64_t kMillisecondsPerTick = 100;
+
 struct Confusion {
     unsigned char due = 0;
     unsigned char typed = 0;

@@ -38,19 +38,35 @@ std::string CourseFolder(LessonCourse course) {
     return course == LessonCourse::Kana ? "kana" : "romaji";
 }
 
-std::vector<LessonEntry> ListInstalledLessons(const std::filesystem::path& installed,
-                                              LessonCourse course) {
-    std::vector<LessonEntry> entries;
-    const std::string folder = CourseFolder(course);
+const std::vector<std::string>& TimedCourseFolders() {
+    static const std::vector<std::string> folders{"time-attack", "exam"};
+    return folders;
+}
+
+namespace {
+
+void AddInstalledFolder(std::vector<LessonEntry>& entries, const std::filesystem::path& installed,
+                        const std::string& folder) {
     for (const std::string& file : FileNames(installed / folder)) {
         entries.push_back({folder + "/" + file, installed / folder / file, false});
     }
+}
+
+}  // namespace
+
+std::vector<LessonEntry> ListInstalledLessons(const std::filesystem::path& installed,
+                                              LessonCourse course) {
+    std::vector<LessonEntry> entries;
+    AddInstalledFolder(entries, installed, CourseFolder(course));
     return entries;
 }
 
 std::vector<LessonEntry> ListLessons(const std::filesystem::path& installed, LessonCourse course,
                                      const std::filesystem::path& own) {
     std::vector<LessonEntry> entries = ListInstalledLessons(installed, course);
+    for (const std::string& folder : TimedCourseFolders()) {
+        AddInstalledFolder(entries, installed, folder);
+    }
     for (const std::string& file : FileNames(own)) {
         entries.push_back({kOwnLessonFolder.string() + "/" + file, own / file, true});
     }
@@ -72,8 +88,10 @@ bool IsLessonName(std::string_view name) {
         return false;
     }
     const std::string_view folder = name.substr(0, slash);
+    const std::vector<std::string>& timed = TimedCourseFolders();
     if (folder != CourseFolder(LessonCourse::Romaji) &&
-        folder != CourseFolder(LessonCourse::Kana) && folder != kOwnLessonFolder.string()) {
+        folder != CourseFolder(LessonCourse::Kana) && folder != kOwnLessonFolder.string() &&
+        std::find(timed.begin(), timed.end(), folder) == timed.end()) {
         return false;
     }
     return IsStorableFileName(name.substr(slash + 1));

@@ -1,8 +1,8 @@
 // Where lessons are and how the profile names them. The installed lessons sit in one folder per
-// course; the player's own are the files of lessons/ in the data folder, listed after them in
-// either course. A lesson is named by its path under the installed folder ("romaji/01.txt") or,
-// for the player's own, under the data folder ("lessons/mine.txt"), so that the name stays
-// right when the installation moves.
+// course; the timed courses are listed in either judging's, after its own lessons, and the
+// player's own, the files of lessons/ in the data folder, after them. A lesson is named by its path
+// under the installed folder ("romaji/01.txt") or, for the player's own, under the data folder
+// ("lessons/mine.txt"), so that the name stays right when the installation moves.
 #pragma once
 
 #include <filesystem>
@@ -20,12 +20,18 @@ struct LessonEntry {
     bool own = false;
 };
 
-// The installed lessons of the course, then the player's own, each part ordered by file name.
+// The folders of the installed timed courses, in the order they are listed: tests against the
+// clock rather than steps of a course, so either judging offers them, kana input reading their
+// romaji answers as it reads any other.
+const std::vector<std::string>& TimedCourseFolders();
+
+// The installed lessons of the course, then those of the timed courses, then the player's own,
+// each part ordered by file name.
 // A folder that is missing or cannot be read adds nothing.
 std::vector<LessonEntry> ListLessons(const std::filesystem::path& installed, LessonCourse course,
                                      const std::filesystem::path& own = kOwnLessonFolder);
 
-// The installed lessons of the course alone, ordered by file name.
+// The installed lessons of the course alone, without the timed courses, ordered by file name.
 std::vector<LessonEntry> ListInstalledLessons(const std::filesystem::path& installed,
                                               LessonCourse course);
 
@@ -37,7 +43,8 @@ std::filesystem::path LessonPath(const std::string& name, const std::filesystem:
 std::string CourseFolder(LessonCourse course);
 
 // Whether the name is one the lesson window can list and the profile keep: a file of a course
-// folder or of lessons/, named without a folder of its own, without spaces at its ends (the
-// profile drops them) and without control characters (a line end would end the profile's line).
-// Anything else, "../../etc/passwd" or an absolute path among them, names no lesson.
+// folder, of a timed course's or of lessons/, named without a folder of its own, without spaces at
+// its ends (the profile drops them) and without control characters (a line end would end the
+// profile's line). Anything else, "../../etc/passwd" or an absolute path among them, names no
+// lesson.
 bool IsLessonName(std::string_view name);

@@ -136,7 +136,10 @@ TEST_F(LessonMenu, KanaInputListsTheKanaCourse) {
     EXPECT_EQ(title, QStringLiteral("レッスンを選ぶ - かな入力"));
     ASSERT_GE(rows.size(), 11u);
     EXPECT_EQ(rows[1].title, QStringLiteral("ホームポジションの横"));
-    EXPECT_EQ(rows.size() - 3, 9u) << "the kana course, then the own lessons";
+    EXPECT_EQ(rows[9].title, QStringLiteral("タイムアタック 60 秒"))
+        << "the kana course, then the timed courses";
+    EXPECT_TRUE(rows[rows.size() - 4].title.startsWith(QStringLiteral("検定模擬 ")))
+        << "then the own lessons";
 }
 
 TEST_F(LessonMenu, PassedOwnLessonIsStoredAndMarked) {

@@ -83,6 +83,44 @@ TEST_F(HistoryQueries, StatisticsOfAKnownHistory) {
     EXPECT_EQ(store.GameCount(), 3);
 }
 
+// Each time given is one key timed at that many ticks.
+void Timed(FinishedGame& game, unsigned char key, std::initializer_list<int> ticks) {
+    for (const int tick : ticks) {
+        game.keyTimes.Add(key, tick, false);
+    }
+}
+
+TEST_F(HistoryQueries, KeyTimesOfTheDaysAndKindAsked) {
+    // Before the first day asked.
+    FinishedGame old = MakeGame("2026-11-30T23:59:59Z", 100, 0, 60.0f);
+    Timed(old, 'a', {50, 50});
+    // Earlier than the moment asked on its day: counted, as the day sums count it.
+    FinishedGame morning = MakeGame("2026-12-01T08:00:00Z", 100, 0, 60.0f);
+    Timed(morning, 'a', {3, 3});
+    Timed(morning, 'k', {7});
+    FinishedGame later = MakeGame("2026-12-05T12:00:00Z", 100, 0, 60.0f);
+    Timed(later, 'a', {5});
+    // Its keystroke shares the byte of 'a' and must not add to it.
+    FinishedGame kana = MakeGame("2026-12-05T13:00:00Z", 100, 0, 60.0f);
+    kana.mode = kKanaMode;
+    Timed(kana, 'a', {9, 1});
+    for (const FinishedGame& game : {old, morning, later, kana}) {
+        Store(game);
+    }
+    const auto romaji = store.ReadKeyTimes("2026-12-01T12:00:00Z");
+    ASSERT_TRUE(romaji);
+    EXPECT_EQ((*romaji)['a'].ticks, 11);
+    EXPECT_EQ((*romaji)['a'].timed, 3);
+    EXPECT_EQ((*romaji)['k'].ticks, 7);
+    EXPECT_EQ((*romaji)['k'].timed, 1);
+    EXPECT_EQ((*romaji)['z'].timed, 0);
+    const auto strokes = store.ReadKeyTimes("2026-12-01T12:00:00Z", HistoryKeys::Kana);
+    ASSERT_TRUE(strokes);
+    EXPECT_EQ((*strokes)['a'].ticks, 10);
+    EXPECT_EQ((*strokes)['a'].timed, 2);
+    EXPECT_EQ((*strokes)['k'].timed, 0);
+}
+
 TEST_F(HistoryQueries, LongTrendIsAveragedIntoSteps) {
     // One game a minute, alternately at 100 and 200 keys a minute.
     constexpr int kGames = kTrendPoints + 1;

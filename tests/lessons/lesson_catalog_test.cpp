@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/lessons/lesson_option.h"
@@ -54,6 +56,31 @@ TEST_F(LessonCatalogTest, EachCourseListsItsOwnFolder) {
               (std::vector<std::string>{"lessons/a.txt", "lessons/b.txt", "lessons/c.txt"}));
 }
 
+// Either judging offers the timed tests, after its own course and before the player's lessons;
+// neither course's own list, which lines the two courses up by step, holds them.
+TEST_F(LessonCatalogTest, TimedCoursesFollowEitherCourseInTheirOrder) {
+    for (const char* file : {"installed/exam/01.txt", "installed/time-attack/02.txt",
+                             "installed/time-attack/01.txt"}) {
+        std::filesystem::create_directories((m_folder / file).parent_path());
+        WriteBytes(m_folder / file, "q\na\n");
+    }
+    const std::vector<std::string> timed{"time-attack/01.txt", "time-attack/02.txt", "exam/01.txt"};
+    for (const auto& [course, first] : {std::pair{LessonCourse::Romaji, "romaji/01.txt"},
+                                        std::pair{LessonCourse::Kana, "kana/01.txt"}}) {
+        const std::vector<std::string> names =
+            Names(ListLessons(m_folder / "installed", course, m_folder / "own"));
+        ASSERT_GE(names.size(), 4u);
+        EXPECT_EQ(names.front(), first);
+        const auto start = std::find(names.begin(), names.end(), timed.front());
+        ASSERT_NE(start, names.end());
+        EXPECT_EQ(std::vector<std::string>(start, start + 3), timed);
+        EXPECT_EQ(names.back(), "lessons/c.txt");
+        for (const LessonEntry& entry : ListInstalledLessons(m_folder / "installed", course)) {
+            EXPECT_TRUE(entry.name.starts_with(CourseFolder(course) + "/")) << entry.name;
+        }
+    }
+}
+
 TEST(LessonPathTest, NamesResolveAgainstTheirFolder) {
     EXPECT_EQ(LessonPath("romaji/01.txt", "/usr/share/wendrake/lessons", "/home/me/data"),
               std::filesystem::path("/usr/share/wendrake/lessons/romaji/01.txt"));
@@ -82,6 +109,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LessonNameCase{"Romaji", "romaji/01.txt", true},
                     LessonNameCase{"Kana", "kana/01.txt", true},
                     LessonNameCase{"Own", "lessons/mine.txt", true},
+                    LessonNameCase{"TimeAttack", "time-attack/01-60-seconds.txt", true},
+                    LessonNameCase{"Exam", "exam/01-library-hours.txt", true},
+                    LessonNameCase{"ClimbingFromATimedCourse", "exam/../../etc/passwd", false},
                     LessonNameCase{"SpaceInside", "lessons/my lesson.txt", true},
                     LessonNameCase{"Japanese", "lessons/練習.txt", true},
                     LessonNameCase{"Climbing", "../../etc/passwd", false},

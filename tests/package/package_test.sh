@@ -29,6 +29,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ -n $(field Maintainer) ]] || fail "no maintainer"
 [[ $(field Recommends) == *qt6-translations-l10n* ]] || fail "Qt's translations not recommended"
 [[ $(field Recommends) == *mecab-ipadic-utf8* ]] || fail "the reading's dictionary not recommended"
+for package in edict kanjidic; do
+    [[ ", $(field Recommends)," == *", $package,"* ]] || fail "the drills' $package not recommended"
+done
 depends=$(field Depends)
 # The fonts by name, and the libraries as shlibdeps found them or as they are loaded late.
 for package in fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2 libqt6widgets6 \

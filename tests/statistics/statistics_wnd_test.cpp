@@ -4,8 +4,10 @@
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QValueAxis>
@@ -191,6 +193,58 @@ TEST_F(StatisticsWindow, ListsNameConfusionsAndSlowQuestions) {
     EXPECT_EQ(slowest.topLevelItem(0)->text(0), QStringLiteral("東京  toukyou"));
 }
 
+void Choose(QWidget& window, const QString& text) {
+    for (QRadioButton* button : window.findChildren<QRadioButton*>()) {
+        if (button->text() == text) {
+            button->click();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no choice " << text.toStdString();
+}
+
+bool ShowsLabel(const QWidget& window, const QString& text) {
+    const auto labels = window.findChildren<QLabel*>();
+    return std::any_of(labels.begin(), labels.end(),
+                       [&text](const QLabel* label) { return label->text() == text; });
+}
+
+TEST_F(StatisticsWindow, KeyboardSwitchesBetweenMissRateAndAverageTime) {
+    FinishedGame game = MakeGame("2026-12-21T12:00:00Z", 100, 1, 60.0f);
+    for (int i = 0; i < 9; ++i) {
+        game.keys.Hit('f');
+    }
+    game.keys.Miss('f', 'g');
+    for (const int ticks : {2, 3, 4}) {
+        game.keyTimes.Add('f', ticks, false);
+    }
+    game.keyTimes.Add('F', 3, true);
+    ASSERT_TRUE(store.Store(game));
+    const auto window = Open();
+    // Drawn as the window shows it.
+    CKeyboardHeatMap& map = *window->findChild<CKeyboardHeatMap*>();
+    const int f = KeyIndex("F");
+    const QString missRate = QStringLiteral("F: 出題 10 回、ミス 1 回、ミス率 10.0%");
+    EXPECT_EQ(map.ToolTipText(f), missRate);
+
+    Choose(*window, QStringLiteral("平均時間"));
+    // Both Shift states of the key: 1,200 ms over four keys.
+    EXPECT_EQ(map.ToolTipText(f), QStringLiteral("F: 平均 300 ms (4 回)"));
+    EXPECT_EQ(map.ToolTipText(KeyIndex("Q")), QStringLiteral("Q: 30 日間計測なし"));
+    EXPECT_TRUE(ShowsLabel(*window, QStringLiteral("キーごとの平均時間 (30 日間)")));
+    const QImage timed = map.grab().toImage();
+    EXPECT_EQ(timed.pixelColor(map.KeyRect(f).topLeft() + QPoint(3, 3)),
+              CKeyboardHeatMap::ShadeFor(KeyTimeFigure{12, 4}));
+    EXPECT_EQ(timed.pixelColor(map.KeyRect(KeyIndex("Q")).topLeft() + QPoint(3, 3)),
+              CKeyboardHeatMap::kPlainColour);
+
+    Choose(*window, QStringLiteral("ミス率"));
+    EXPECT_EQ(map.ToolTipText(f), missRate);
+    EXPECT_TRUE(ShowsLabel(*window, QStringLiteral("キーごとのミス率 (30 日間)")));
+    EXPECT_EQ(map.grab().toImage().pixelColor(map.KeyRect(f).topLeft() + QPoint(3, 3)),
+              CKeyboardHeatMap::ShadeFor(KeyFigure{10, 1}));
+}
+
 TEST_F(StatisticsWindow, RefreshShowsAGameStoredMeanwhile) {
     const auto window = Open();
     EXPECT_TRUE(Points(window->Chart().KpmSeries()).isEmpty());
@@ -349,6 +403,27 @@ INSTANTIATE_TEST_SUITE_P(
         ShadeCase{"Enter", "Enter", {{'\n', 20, 4}}, QColor(214, 39, 40)},
         ShadeCase{"OtherKeysStayPlain", "S", {{'a', 10, 5}}, CKeyboardHeatMap::kPlainColour}),
     [](const testing::TestParamInfo<ShadeCase>& info) { return std::string(info.param.name); });
+
+struct TimeShadeCase {
+    const char* name;
+    KeyTimeFigure time;
+    QColor colour;
+};
+
+class HeatMapTimeShades : public testing::TestWithParam<TimeShadeCase> {};
+
+TEST_P(HeatMapTimeShades, KeyIsShadedByItsAverageTime) {
+    EXPECT_EQ(CKeyboardHeatMap::ShadeFor(GetParam().time), GetParam().colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, HeatMapTimeShades,
+    testing::Values(TimeShadeCase{"NeverTimed", {0, 0}, CKeyboardHeatMap::kPlainColour},
+                    TimeShadeCase{"Fast", {1, 1}, QColor(255, 255, 255)},
+                    TimeShadeCase{"HalfwayUpTheScale", {15, 4}, QColor(234, 147, 147)},
+                    TimeShadeCase{"Slowest", {12, 2}, QColor(214, 39, 40)},
+                    TimeShadeCase{"SlowerStill", {30, 1}, QColor(214, 39, 40)}),
+    [](const testing::TestParamInfo<TimeShadeCase>& info) { return std::string(info.param.name); });
 
 TEST(HeatMapToolTip, GivesDueMissedAndRate) {
     std::array<KeyFigure, 256> keys{};

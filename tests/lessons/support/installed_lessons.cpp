@@ -4,7 +4,7 @@
 #include <cctype>
 
 std::vector<LessonEntry> InstalledCourse(LessonCourse course) {
-    return ListLessons(kInstalledLessons, course, kInstalledLessons / "none");
+    return ListInstalledLessons(kInstalledLessons, course);
 }
 
 std::vector<InstalledLesson> InstalledLessons(std::initializer_list<LessonCourse> courses) {

@@ -23,12 +23,16 @@ struct InstalledLesson {
 std::vector<InstalledLesson> InstalledLessons(std::initializer_list<LessonCourse> courses = {
                                                   LessonCourse::Romaji, LessonCourse::Kana});
 
-// The lessons of one course in that order, without the player's own.
+// The lessons of one course in that order, without the timed courses and the player's own.
 std::vector<LessonEntry> InstalledCourse(LessonCourse course);
 
 // A failing row names its lesson rather than dumping its bytes.
+inline void PrintTo(const LessonEntry& entry, std::ostream* out) {
+    *out << entry.name;
+}
+
 inline void PrintTo(const InstalledLesson& lesson, std::ostream* out) {
-    *out << lesson.entry.name;
+    PrintTo(lesson.entry, out);
 }
 
 std::string InstalledLessonName(const testing::TestParamInfo<InstalledLesson>& info);
