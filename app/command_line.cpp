@@ -82,9 +82,15 @@ CCommandLineInfo ParseCommandLine(const QStringList& arguments) {
                        "q.txt. Without it the current folder is used as it is."),
         QStringLiteral("DIR"));
     parser.addOption(dataDir);
+    const QCommandLineOption drillDictionaries(
+        QStringLiteral("drill-dictionaries"),
+        QStringLiteral("A folder holding edict, kanjidic and ipadic/*.csv, read for the drills' "
+                       "word list in place of the installed dictionaries."),
+        QStringLiteral("DIR"));
+    parser.addOption(drillDictionaries);
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("A document to open; nothing of it is used."),
                                  QStringLiteral("[file]"));
     parser.process(WithoutQtOptions(arguments));
-    return {parser.positionalArguments(), parser.value(dataDir)};
+    return {parser.positionalArguments(), parser.value(dataDir), parser.value(drillDictionaries)};
 }

@@ -1,5 +1,5 @@
-// The program's command line: --help, --version, --data-dir and at most one file name, after
-// Qt's own options, which the application object takes for itself.
+// The program's command line: --help, --version, --data-dir, --drill-dictionaries and at most
+// one file name, after Qt's own options, which the application object takes for itself.
 #pragma once
 
 #include <QString>
@@ -9,6 +9,9 @@ struct CCommandLineInfo {
     QStringList files;
     // The folder of the data files; empty for the current folder.
     QString dataDir;
+    // A folder holding edict, kanjidic and ipadic/ for the drills' word list; empty for the
+    // installed dictionaries.
+    QString drillDictionaries = QString();
 };
 
 // The program's own arguments. --help, --version and a malformed option print their text and

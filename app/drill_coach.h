@@ -11,6 +11,7 @@
 #include "engine/drill/drill_plan.h"
 #include "engine/drill/drill_word.h"
 #include "engine/game/drill_pair_source.h"
+#include "engine/keyboard/key_states.h"
 
 class IDrillCoach {
   public:
@@ -27,4 +28,6 @@ class IDrillCoach {
     virtual std::vector<DrillQuestion> Questions() = 0;
     // A drill's game ended: its key times count, and a key may join.
     virtual DrillStanding AfterGame(const KeyTimes& times) = 0;
+    // The keys as the keyboard guide shows them during the drill, after a Prepare.
+    virtual GuideKeyStates KeyStates() const = 0;
 };

@@ -100,6 +100,7 @@ void CDrillCommands::OnPrepared(DrillMode mode, const std::optional<std::string>
     }
     m_mode = mode;
     m_pView->SetDrillCurrent(true);
+    m_pView->ShowDrillKeys(m_pCoach->KeyStates());
     m_pView->OnDrillStart(MakeDrillQuestions(m_pCoach->Questions()));
     if (m_pView->Game().OnUpdateTypingStart()) {
         m_pView->ShowIdleCaption();
@@ -112,5 +113,6 @@ void CDrillCommands::OnGameFinished(const FinishedGame& game) {
         return;
     }
     m_pView->ShowDrillLine(DrillResultLine(m_pCoach->AfterGame(game.keyTimes), m_mode));
+    m_pView->ShowDrillKeys(m_pCoach->KeyStates());
     m_pView->ShowIdleCaption();
 }

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <optional>
+#include <random>
 #include <utility>
 
 #include "app/accelerator_table.h"
@@ -28,10 +29,21 @@ constexpr Qt::WindowFlags kFrameStyle = Qt::Window | Qt::CustomizeWindowHint | Q
                                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowCloseButtonHint;
 
+// A random source handed in replays its drills too, as a copy of its own; otherwise the words
+// differ from one run to the next.
+DrillRandom DrillDraws(const CTypingGame::RandomSource& random) {
+    if (random) {
+        return random;
+    }
+    return [engine = std::minstd_rand(std::random_device()())]() mutable {
+        return static_cast<std::uint32_t>(engine());
+    };
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(CCmdTarget& doc, CCmdTarget& app, CTypingGame::RandomSource random,
-                       GamePaths paths)
+                       GamePaths paths, DrillFiles drillFiles)
     : QMainWindow(nullptr, kFrameStyle),
       m_doc(doc),
       m_app(app),
@@ -39,8 +51,11 @@ CMainFrame::CMainFrame(CCmdTarget& doc, CCmdTarget& app, CTypingGame::RandomSour
       m_judgingOptions(paths.settings),
       m_pHistory(std::make_unique<CHistoryCommands>(*this, paths)),
       m_pLessons(std::make_unique<CLessonCommands>(*this, *this, paths, m_pHistory->Reader())),
-      m_pDrill(
-          std::make_unique<CDrillCommands>(*this, paths.settings, m_pHistory->Sink(), nullptr)) {
+      m_pDrill(std::make_unique<CDrillCommands>(
+          *this, paths.settings, m_pHistory->Sink(),
+          std::make_unique<CDictionaryDrillCoach>(std::move(drillFiles), paths.settings,
+                                                  m_pHistory->Reader().Path(),
+                                                  DrillDraws(random)))) {
     CreateMenu();
     m_pView = std::make_unique<CWendrakeView>(*this, this, std::move(random), std::move(paths),
                                               m_pDrill.get());

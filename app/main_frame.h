@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "app/dictionary_drill_coach.h"
 #include "app/judging_option_commands.h"
 #include "engine/game/typing_game.h"
 #include "platform/command_target.h"
@@ -27,9 +28,10 @@ class CMainFrame : public QMainWindow, public IParentFrame, public CCmdTarget {
 
   public:
     // The document and the application are the end of the command route; both outlive the
-    // frame. The random source and the paths go to the view and the editor.
+    // frame. The random source and the paths go to the view and the editor, the drill's files
+    // to its coach.
     CMainFrame(CCmdTarget& doc, CCmdTarget& app, CTypingGame::RandomSource random = {},
-               GamePaths paths = {});
+               GamePaths paths = {}, DrillFiles drillFiles = {});
     ~CMainFrame() override;
 
     CWendrakeView& View() const { return *m_pView; }

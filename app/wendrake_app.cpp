@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QTranslator>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/alt_key_style.h"
 #include "app/app_icon.h"
@@ -30,6 +32,19 @@ QString AskForFile(QWidget* parent) {
 void PrintError(const QString& message) {
     std::fprintf(stderr, "%s: %s\n", qPrintable(QApplication::applicationName()),
                  qPrintable(message));
+}
+
+// The drills' word list is kept where the desktop keeps caches, so that tests hand in a folder of
+// their own through the environment, as the desktop does.
+DrillFiles DrillFilesOf(const CCommandLineInfo& commandLine) {
+    DrillFiles files;
+    files.cacheFolder = DrillCacheFolder([](const char* name) { return std::getenv(name); });
+    if (!commandLine.drillDictionaries.isEmpty()) {
+        const std::filesystem::path folder =
+            std::filesystem::absolute(commandLine.drillDictionaries.toStdString());
+        files.sources = {folder / "edict", folder / "ipadic", folder / "kanjidic"};
+    }
+    return files;
 }
 
 }  // namespace
@@ -58,6 +73,9 @@ bool CWendrakeApp::InitInstance(const CCommandLineInfo& commandLine) {
         documentTitle = QFileInfo(files.front()).fileName();
     }
     InstallQtTranslation();
+    // Before the data folder is entered, since the name may be relative to the one the program
+    // was started in.
+    const DrillFiles drillFiles = DrillFilesOf(commandLine);
     // After the document, whose name is relative to the folder the program was started in.
     if (!commandLine.dataDir.isEmpty()) {
         UseDataFolder(commandLine.dataDir);
@@ -71,7 +89,7 @@ bool CWendrakeApp::InitInstance(const CCommandLineInfo& commandLine) {
     if (m_paths.lessons.empty()) {
         m_paths.lessons = InstalledLessonFolder().toStdString();
     }
-    m_pMainWnd = std::make_unique<CMainFrame>(*m_pDocument, *this, m_random, m_paths);
+    m_pMainWnd = std::make_unique<CMainFrame>(*m_pDocument, *this, m_random, m_paths, drillFiles);
     // The system's end and the desktop's (a signal, or the session manager's quit) take the
     // path of the close button, so a queued game is stored or kept for the next start.
     m_pQuitSignals = std::make_unique<CQuitSignals>([this] { m_pMainWnd->EndSession(); });

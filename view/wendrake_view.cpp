@@ -91,6 +91,8 @@ struct CWendrakeView::Private {
     // The key of the message being judged, for the guide to flash on a miss.
     int m_nPressedKey = -1;
     int m_nExtraHeight = 0;
+    // Empty unless the drill is current.
+    GuideKeyStates m_drillKeys;
 };
 
 CWendrakeView::CWendrakeView(IParentFrame& frame, QWidget* parent, CTypingGame::RandomSource random,
@@ -141,11 +143,27 @@ bool CWendrakeView::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
 }
 
 void CWendrakeView::OnPracticeStart(std::string_view weakKeys) {
+    // A practice game is no drill, whatever the start command plays.
+    ShowDrillKeys({});
     m_game->OnPracticeStart(weakKeys);
 }
 
 void CWendrakeView::OnDrillStart(GameQuestions questions) {
     m_game->OnDrillStart(std::move(questions));
+}
+
+void CWendrakeView::SetDrillCurrent(bool current) {
+    m_bDrillCurrent = current;
+    if (!current) {
+        ShowDrillKeys({});
+    }
+}
+
+void CWendrakeView::ShowDrillKeys(GuideKeyStates states) {
+    d->m_drillKeys = std::move(states);
+    if (d->m_pGuide) {
+        d->m_pGuide->SetKeyStates(d->m_drillKeys);
+    }
 }
 
 void CWendrakeView::ShowDrillLine(const std::string& line) {
@@ -164,6 +182,7 @@ void CWendrakeView::AttachKeyboardGuide(CKeyboardGuide* guide) {
     d->m_pGuide = guide;
     if (guide != nullptr) {
         connect(guide, &CKeyboardGuide::LegendsChanged, this, [this] { FollowGuide(); });
+        guide->SetKeyStates(d->m_drillKeys);
     }
     d->m_nExtraHeight = guide != nullptr ? guide->height() : 0;
     if (d->m_pPlacement) {

@@ -10,6 +10,7 @@
 
 #include "engine/game/game_front_end.h"
 #include "engine/game/typing_game.h"
+#include "engine/keyboard/key_states.h"
 #include "platform/command_target.h"
 #include "view/parent_frame.h"
 
@@ -47,10 +48,13 @@ class CWendrakeView : public QWidget, public CCmdTarget, private IGameFrontEnd {
     void ShowIdleCaption();
     // While the drill is current, the start command asks the frame for ID_COURSE_DRILL in
     // place of a game of the question file or the lesson.
-    void SetDrillCurrent(bool current) { m_bDrillCurrent = current; }
+    // Leaving the drill takes its key states off the guide.
+    void SetDrillCurrent(bool current);
     bool IsDrillCurrent() const { return m_bDrillCurrent; }
     // Starts a drill's game from its questions, as the start command starts a usual one.
     void OnDrillStart(GameQuestions questions);
+    // The drill's keys as the guide shows them, now and under any guide attached later.
+    void ShowDrillKeys(GuideKeyStates states);
     // The drill's line below the results of its game, in UTF-8.
     void ShowDrillLine(const std::string& line);
     // Starts a weak-key practice game, as the start command starts a usual one.

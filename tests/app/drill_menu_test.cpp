@@ -52,6 +52,8 @@ class FixtureCoach : public IDrillCoach {
         return questions;
     }
 
+    GuideKeyStates KeyStates() const override { return {}; }
+
     DrillStanding AfterGame(const KeyTimes& times) override {
         m_log.games.push_back(times);
         return {"uiaonk", 's', 'k', {true, 412.0, 4.2, false}, 343.0, 3.0};
