@@ -60,6 +60,8 @@ class AppTest : public ::testing::Test {
 
     QTemporaryDir m_dir;
     GamePaths m_paths;
+    // What Launch hands the program as its command line.
+    CCommandLineInfo m_commandLine;
     std::vector<int> m_beeps;
     std::unique_ptr<CWendrakeApp> m_app;
 

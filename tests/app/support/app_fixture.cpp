@@ -67,7 +67,7 @@ void AppTest::Launch(const std::string& questions, std::optional<int> maxQ) {
     }
     // A draw of 2k picks pair k.
     m_app = std::make_unique<CWendrakeApp>([this] { return 2 * m_nextPair++; }, m_paths);
-    ASSERT_TRUE(m_app->InitInstance({}));
+    ASSERT_TRUE(m_app->InitInstance(m_commandLine));
     View().SetBeepFunction([this](int frequency, int) { m_beeps.push_back(frequency); });
     View().SetTransitionDuration(std::chrono::milliseconds(0));
 }
