@@ -2,6 +2,7 @@
 
 #include <QProgressDialog>
 #include <QTimer>
+#include <limits>
 #include <utility>
 
 #include "app/drill_result_line.h"
@@ -55,8 +56,8 @@ void CDrillCommands::OnCourseDrill() {
                                          QString(), 0, 100, &m_frame);
     progress->setWindowModality(Qt::WindowModal);
     progress->setCancelButton(nullptr);
-    progress->setMinimumDuration(0);
-    progress->hide();
+    // Shown by the timer below, never by the dialog's own guess at the time left.
+    progress->setMinimumDuration(std::numeric_limits<int>::max());
     m_pProgress = progress;
     QTimer::singleShot(kProgressDelayMs, progress, [this, progress] {
         if (m_bPreparing) {
@@ -79,6 +80,7 @@ void CDrillCommands::OnCourseDrill() {
 void CDrillCommands::OnPrepared(DrillMode mode, const std::optional<std::string>& problem) {
     m_bPreparing = false;
     if (m_pProgress) {
+        m_pProgress->hide();
         m_pProgress->deleteLater();
     }
     if (problem) {
