@@ -54,7 +54,9 @@ void CDrillCommands::OnCourseDrill() {
     const DrillMode mode = CurrentMode();
     auto* progress = new QProgressDialog(QStringLiteral("ドリルの単語を用意しています..."),
                                          QString(), 0, 100, &m_frame);
-    progress->setWindowModality(Qt::WindowModal);
+    // The keys stay with the game window, which goes on meanwhile: the progress window only
+    // tells the player why the drill has not begun.
+    progress->setAttribute(Qt::WA_ShowWithoutActivating);
     progress->setCancelButton(nullptr);
     // Shown by the timer below, never by the dialog's own guess at the time left.
     progress->setMinimumDuration(std::numeric_limits<int>::max());
