@@ -45,8 +45,8 @@ void DrawSheet(CDC& dc, const CRect& client, Draw draw) {
 }
 
 // A line smaller than the score sheet's, for the texts that would not fit its size.
-void DrawSmallLine(CDC& dc, int y, int points, COLORREF colour, const QString& text) {
-    const QFont previous = dc.SelectObject(CreatePointFont(points, QStringLiteral("MS 明朝")));
+void DrawSmallLine(CDC& dc, int y, const QFont& font, COLORREF colour, const QString& text) {
+    const QFont previous = dc.SelectObject(font);
     dc.SetTextColor(colour);
     dc.SetBkMode(TRANSPARENT);
     dc.TextOut(0, y, text);
@@ -90,7 +90,7 @@ void DrawResultScreen(CDC& dc, const CRect& client, const ScoreSheet& sheet) {
 void DrawLessonLine(CDC& dc, const QString& line) {
     // Smaller than the score sheet, so that the longest line, the targets with the figures,
     // fits the width of the view.
-    DrawSmallLine(dc, 245, 140, kYellow, line);
+    DrawSmallLine(dc, 245, CreatePointFont(140, QStringLiteral("MS 明朝")), kYellow, line);
 }
 
 void DrawTimedResultScreen(CDC& dc, const CRect& client, const ScoreSheet& sheet,
@@ -113,11 +113,13 @@ void DrawTimedResultScreen(CDC& dc, const CRect& client, const ScoreSheet& sheet
         DrawFigure(dc, 40, kGreen,
                    FormatString("減点 %d (%d 字×%d)", timed.deduction * sheet.nMiss,
                                 timed.deduction, sheet.nMiss));
-        DrawFigure(dc, 80, kYellow, FormatString("純字数 %d", score));
-        DrawSmallLine(dc, 205, 140, kYellow,
+        // Beside the keys a minute, since the accuracy's 100.0% reaches the column.
+        DrawFigure(dc, 120, kYellow, FormatString("純字数 %d", score));
+        DrawSmallLine(dc, 205, CreatePointFont(140, QStringLiteral("MS 明朝")), kYellow,
                       QString::fromStdString(ExamGradeLine(timed.characters, sheet.nMiss)));
+        // The small print in the face of the prompt, whose even strokes stay legible that small.
         DrawSmallLine(
-            dc, 235, 100, kWhite,
+            dc, 235, CreatePointFont(100, QStringLiteral("ＭＳ Ｐゴシック")), kWhite,
             QStringLiteral("実際の検定ではかな漢字変換後の字数で数えるため、級は目安です。"));
     });
 }

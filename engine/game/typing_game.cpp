@@ -131,6 +131,10 @@ void CTypingGame::StartGame(GameQuestions questions, const JudgingOptions& optio
     m_pFinished->startedAt = m_pSink != nullptr ? m_pSink->GameStartTime() : std::string();
     NextQuestion();
     m_frontEnd.SetClockTimer();
+    // The whole time is on screen before the first key starts it.
+    if (IsTimed()) {
+        m_frontEnd.DrawClock();
+    }
 }
 
 std::optional<std::pair<QuestionLoad, std::vector<std::int32_t>>> CTypingGame::LoadTypeablePairs() {

@@ -77,6 +77,7 @@ TEST_F(TimedGame, EndsOnTimeInTheMiddleOfAQuestionWithItsTypedPartCounted) {
 
 TEST_F(TimedGame, ClockStartsAtTheFirstKeyAndCountsDown) {
     KeyDown(VK_SPACE);
+    EXPECT_EQ(frontEnd.calls.back(), "DrawClock") << "the whole time shown before the first key";
     Ticks(100);
     EXPECT_EQ(Record().m_bPlaying, 1) << "no key yet, so no time has passed";
     EXPECT_EQ(Record().m_fTime, 0.0f);

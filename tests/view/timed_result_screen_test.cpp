@@ -91,11 +91,11 @@ TEST_F(TimedScreenTest, ExamSheetShowsCharactersDeductionNetGradeAndTheNote) {
     const std::vector<ExpectedText> exam = {
         {QStringLiteral("字数 602"), 300, 0, kGreen, kMincho, 27},
         {QStringLiteral("減点 90 (3 字×30)"), 300, 40, kGreen, kMincho, 27},
-        {QStringLiteral("純字数 512"), 300, 80, kYellow, kMincho, 27},
+        {QStringLiteral("純字数 512"), 300, 120, kYellow, kMincho, 27},
         {QStringLiteral("2級 相当 (純字数 512、準1級まで あと 148 字)"), 0, 205, kYellow, kMincho,
          19},
         {QStringLiteral("実際の検定ではかな漢字変換後の字数で数えるため、級は目安です。"), 0, 235,
-         kWhite, kMincho, 13},
+         kWhite, kGothic, 13},
         {QStringLiteral("スペース キーで START"), 250, 277, kWhite, kGothic, 16}};
     expected.insert(expected.end(), exam.begin(), exam.end());
     ExpectTexts(TextCalls(), expected);

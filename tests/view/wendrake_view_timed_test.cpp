@@ -38,10 +38,12 @@ TEST_F(ViewTimedTest, CountsDownThenShowsItsSheetAndTheRankingHandedIn) {
     EXPECT_FALSE(RankingShown()) << "no results on screen yet";
     PressSpace();
     ASSERT_TRUE(View().Game().IsTimed());
+    ASSERT_TRUE(LastTextAt(QPoint(100, 200)).has_value()) << "the whole time before the first key";
+    EXPECT_TRUE(LastTextAt(QPoint(100, 200))->text.endsWith(QStringLiteral("残り 1.0 秒")));
     Type("fj");
-    ASSERT_TRUE(QTest::qWaitFor([this] { return LastTextAt(QPoint(100, 200)).has_value(); }, 5000));
-    EXPECT_TRUE(LastTextAt(QPoint(100, 200))
-                    ->text.contains(QRegularExpression(QStringLiteral("残り 0\\.\\d 秒$"))));
+    const QRegularExpression running(QStringLiteral("残り 0\\.\\d 秒$"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return LastTextAt(QPoint(100, 200))->text.contains(running); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([this] { return Record().m_bPlaying == 0; }, 10000));
     ASSERT_TRUE(LastTextAt(QPoint(300, 0)).has_value());
     EXPECT_TRUE(LastTextAt(QPoint(300, 0))->text.startsWith(QStringLiteral("スコア ")));
