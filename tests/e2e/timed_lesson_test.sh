@@ -2,11 +2,13 @@
 # A timed lesson in the real program under Xvfb: a player's own lesson of five seconds, scored as
 # the exam scores, chosen from the lesson window; the countdown shows the whole time until the
 # first key; the game ends on time in the middle of the second question and its results sheet
-# counts the characters of the first question and the typed share of the second.
-# Usage: timed_lesson_test.sh <wendrake binary> <screen_probe binary>
+# counts the characters of the first question and the typed share of the second. With an output
+# folder the results' picture is kept there as screen_timed.png for the README.
+# Usage: timed_lesson_test.sh <wendrake binary> <screen_probe binary> [out]
 set -euo pipefail
 wendrake=$(realpath "$1")
 screen_probe=$(realpath "$2")
+out=${3:+$(realpath "$3")}
 source "$(dirname "$0")/x_session.sh"
 
 start_game_server
@@ -50,5 +52,8 @@ characters=$(sed -n 's/^read \([0-9]*\) .*/\1/p' "$work/probe.out")
 # The grade line and, in letters too small to be white but at their cores, the note below it.
 screen_shows "$work/results.png" "ffff00:0,205,800,225:20" "ffffff:0,235,800,250:3" ||
     fail "no grade line or note on the results"
+if [[ -n $out ]]; then
+    cp "$work/results.png" "$out/screen_timed.png"
+fi
 stop_game
 echo "e2e timed lesson: ok"
