@@ -125,6 +125,8 @@ void DrawTimedResultScreen(CDC& dc, const CRect& client, const ScoreSheet& sheet
 }
 
 void DrawTimedRankingLines(CDC& dc, const TimedRanking& ranking) {
+    // A ranking handed in again replaces the one before, however many places each has.
+    dc.FillRect({600, 0, 800, 240}, CBrush(kBlack));
     const QFont previous = dc.SelectObject(ScreenFont());
     dc.SetTextColor(kRed);
     dc.SetBkColor(kBlack);

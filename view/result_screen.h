@@ -25,6 +25,6 @@ void DrawRankingLines(CDC& dc, std::int32_t place, const RankingScores& scores);
 void DrawTimedResultScreen(CDC& dc, const CRect& client, const ScoreSheet& sheet,
                            const TimedResult& timed);
 
-// A timed lesson's best games, best first, where the usual ranking stands; only the places it
-// has.
+// A timed lesson's best games, best first, where the usual ranking stands, on a cleared column;
+// only the places it has.
 void DrawTimedRankingLines(CDC& dc, const TimedRanking& ranking);

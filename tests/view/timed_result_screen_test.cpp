@@ -110,11 +110,17 @@ TEST_F(TimedScreenTest, RankingShowsThePlacesItHas) {
     {
         CDC dc(m_buffer);
         DrawTimedRankingLines(dc, ranking);
-        DrawTimedRankingLines(dc, {});
     }
     ExpectTexts(TextCalls(), {{QStringLiteral("[1位] 512"), 600, 0, kRed, kMincho, 27},
                               {QStringLiteral("[2位] 498"), 600, 50, kRed, kMincho, 27},
                               {QStringLiteral("[3位] 301"), 600, 100, kRed, kMincho, 27}});
+    EXPECT_TRUE(HasInk(QRect(600, 100, 200, 27), IsRedInk));
+    {
+        CDC dc(m_buffer);
+        DrawTimedRankingLines(dc, {ranking[0]});
+    }
+    EXPECT_TRUE(HasInk(QRect(600, 0, 200, 27), IsRedInk));
+    EXPECT_FALSE(HasInk(QRect(600, 40, 200, 100), IsRedInk)) << "the places before are gone";
 }
 
 TEST_F(TimedScreenTest, CountdownReplacesTheQuestionsLeftAndClearsItsBand) {
