@@ -91,6 +91,8 @@ struct CWendrakeView::Private {
     // The key of the message being judged, for the guide to flash on a miss.
     int m_nPressedKey = -1;
     int m_nExtraHeight = 0;
+    // Whether a timed game's results are on screen, for its ranking to be drawn beside them.
+    bool m_bTimedResultShown = false;
 };
 
 CWendrakeView::CWendrakeView(IParentFrame& frame, QWidget* parent, CTypingGame::RandomSource random,
@@ -264,6 +266,7 @@ void CWendrakeView::ShowIdleCaption() {
 }
 
 void CWendrakeView::OnDraw(CDC& dc) {
+    d->m_bTimedResultShown = false;
     DrawIdleScreen(dc, ClientRect(), m_game->Record().m_bPlaying != 0);
 }
 
@@ -272,6 +275,7 @@ CRect CWendrakeView::ClientRect() const {
 }
 
 void CWendrakeView::DrawTransition() {
+    d->m_bTimedResultShown = false;
     if (d->m_pGuide) {
         d->m_pGuide->Show({});
     }
@@ -304,6 +308,10 @@ void CWendrakeView::DrawClock() {
     if (d->m_clockFont) {
         dc.SelectObject(*d->m_clockFont);
     }
+    if (m_game->IsTimed()) {
+        DrawCountdownLine(dc, record.m_fTime, m_game->SecondsLeft());
+        return;
+    }
     DrawClockLine(dc, record.m_fTime, record.m_nRemain);
 }
 
@@ -327,13 +335,34 @@ void CWendrakeView::DrawAnswer(const std::string& spelling) {
     d->m_strAnswerShown = spelling;
 }
 
-void CWendrakeView::ShowResult(const ScoreSheet& sheet) {
+void CWendrakeView::GuideToStart() {
     if (d->m_pGuide) {
         d->m_pGuide->SetGameLegends(nullptr);
         d->m_pGuide->Show(SpaceStroke());
     }
+}
+
+void CWendrakeView::ShowResult(const ScoreSheet& sheet) {
+    GuideToStart();
     CDC dc(d->m_buffer);
     DrawResultScreen(dc, ClientRect(), sheet);
+}
+
+void CWendrakeView::ShowTimedResult(const ScoreSheet& sheet, const TimedResult& timed) {
+    GuideToStart();
+    CDC dc(d->m_buffer);
+    DrawTimedResultScreen(dc, ClientRect(), sheet, timed);
+    d->m_bTimedResultShown = true;
+    // A timed game is a lesson's, named in the caption as a lesson's results are.
+    ShowIdleCaption();
+}
+
+void CWendrakeView::SetTimedRanking(const TimedRanking& ranking) {
+    if (!d->m_bTimedResultShown) {
+        return;
+    }
+    CDC dc(d->m_buffer);
+    DrawTimedRankingLines(dc, ranking);
 }
 
 void CWendrakeView::ShowLessonResult(const LessonOutcome& outcome) {

@@ -61,6 +61,7 @@ declare -A engine_allowed=(
     [engine/lessons]="engine/base engine/kana"
     [engine/reading]="engine/base engine/romaji"
     [engine/history]="engine/base"
+    [engine/timed]="engine/base"
     [engine/drill]="engine/base engine/keyboard engine/judge engine/romaji engine/kana engine/reading"
     [engine/game]="*"
 )
