@@ -186,3 +186,35 @@ TEST_F(ReportTest, TheTableLinesUpWithJapaneseNames) {
 }
 
 }  // namespace
+
+namespace {
+
+// As the README sets a school up: the teacher who runs the tool is no superuser, only the
+// owner of the database with the right to make roles, and logs in by its password file.
+TEST_F(ToolTest, ATeacherWhoOwnsTheDatabaseSetsTheClassUp) {
+    ASSERT_FALSE(m_admin->Execute(
+        "CREATE ROLE teacher LOGIN CREATEROLE PASSWORD 'teacher-password'"));
+    ASSERT_FALSE(m_admin->Execute("CREATE DATABASE school OWNER teacher"));
+    TempFolder home;
+    WriteBytes(home / "pgpass", "*:*:school:teacher:teacher-password\n");
+    ASSERT_EQ(::chmod((home / "pgpass").c_str(), 0600), 0);
+    const std::vector<std::string> environment = {
+        "PGHOST=" + m_server->Folder().string(), "PGDATABASE=school", "PGUSER=teacher",
+        "PGPASSFILE=" + (home / "pgpass").string()};
+    const std::vector<std::vector<std::string>> steps = {
+        {"init"},
+        {"add-class", "1-A"},
+        {"add-pupil", "1-A", "a3-taro"},
+        {"add-teacher", "1-A", "homeroom"},
+        {"assign", "1-A", kLesson},
+        {"report", "1-A"},
+    };
+    for (const std::vector<std::string>& step : steps) {
+        std::vector<std::string> words = step;
+        words.insert(words.begin(), WENDRAKE_CLASS_TOOL);
+        const CommandResult result = RunCommand(words, environment);
+        EXPECT_EQ(result.status, 0) << step[0] << ": " << result.err;
+    }
+}
+
+}  // namespace
