@@ -1,5 +1,7 @@
 #include "engine/class/class_schema.h"
 
+#include <string>
+
 namespace {
 
 // Every table is read through row-level security: a pupil sees its own rows and its class's
@@ -92,7 +94,6 @@ $$)sql",
     USING (class_id IN (SELECT class_id FROM teachers WHERE role = current_user)))sql",
     R"sql(CREATE POLICY taught ON games FOR SELECT TO wendrake_teachers
     USING (pupil IN (SELECT role FROM pupils)))sql",
-    "INSERT INTO wendrake_schema VALUES (1)",
 };
 
 }  // namespace
@@ -116,6 +117,10 @@ SchemaInitResult InitClassSchema(CClassConnection& connection) {
         if (!error) {
             error = connection.Execute(statement);
         }
+    }
+    if (!error) {
+        error = connection.Execute("INSERT INTO wendrake_schema VALUES ($1)",
+                                   {std::to_string(kClassSchemaVersion)});
     }
     if (!error) {
         error = connection.Execute("COMMIT");

@@ -192,15 +192,15 @@ namespace {
 // As the README sets a school up: the teacher who runs the tool is no superuser, only the
 // owner of the database with the right to make roles, and logs in by its password file.
 TEST_F(ToolTest, ATeacherWhoOwnsTheDatabaseSetsTheClassUp) {
-    ASSERT_FALSE(m_admin->Execute(
-        "CREATE ROLE teacher LOGIN CREATEROLE PASSWORD 'teacher-password'"));
+    ASSERT_FALSE(
+        m_admin->Execute("CREATE ROLE teacher LOGIN CREATEROLE PASSWORD 'teacher-password'"));
     ASSERT_FALSE(m_admin->Execute("CREATE DATABASE school OWNER teacher"));
     TempFolder home;
     WriteBytes(home / "pgpass", "*:*:school:teacher:teacher-password\n");
     ASSERT_EQ(::chmod((home / "pgpass").c_str(), 0600), 0);
-    const std::vector<std::string> environment = {
-        "PGHOST=" + m_server->Folder().string(), "PGDATABASE=school", "PGUSER=teacher",
-        "PGPASSFILE=" + (home / "pgpass").string()};
+    const std::vector<std::string> environment = {"PGHOST=" + m_server->Folder().string(),
+                                                  "PGDATABASE=school", "PGUSER=teacher",
+                                                  "PGPASSFILE=" + (home / "pgpass").string()};
     const std::vector<std::vector<std::string>> steps = {
         {"init"},
         {"add-class", "1-A"},
