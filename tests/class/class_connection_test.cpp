@@ -52,7 +52,7 @@ TEST(ConnectionTest, NoServerIsAConnectionFailureWithLibpqsReason) {
         {"a folder that is not there", "host=/nonexistent/wendrake dbname=x", "No such file"},
         {"a server that never answers",
          "host=127.0.0.1 port=" + std::to_string(silent.Port()) + " dbname=x", "timeout"},
-        {"a malformed connection string", "host=", ""},
+        {"a malformed connection string", "host='unterminated", "unterminated"},
     };
     for (const auto& row : cases) {
         const auto start = std::chrono::steady_clock::now();
