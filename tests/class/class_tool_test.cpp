@@ -57,6 +57,9 @@ TEST_F(ToolTest, ThePupilLogsInWithThePrintedPasswordFileLine) {
     EXPECT_EQ(pupil.Query("SELECT current_user::text").rows.at(0).at(0), "a3-taro");
     // The same name twice is refused, and the first password still holds.
     EXPECT_EQ(Tool({"add-pupil", "1年A組", "a3-taro"}).status, 1);
+    EXPECT_TRUE(CClassConnection::Open(m_server->ConnInfo("a3-taro") + " passfile=" +
+                                       (home / "pgpass").string())
+                    .IsOpen());
 }
 
 TEST_F(ToolTest, ALessonIsStoredAsItsFileHoldsIt) {
