@@ -15,6 +15,8 @@ enum class ClassErrorKind {
     Authentication,
     // The role may not do this: a missing grant or a row-level security policy.
     Rights,
+    // No class of the name given, which the message holds.
+    NoSuchClass,
     // Any other refusal, such as a broken constraint or a name already taken.
     Refused,
 };

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "engine/class/class_roster.h"
+
 namespace {
 
 // A game counts for an assignment when it was played from a lesson file of the assignment's
@@ -42,7 +44,7 @@ ClassReport ReadClassReport(CClassConnection& connection, const std::string& cla
         report.error = known.error;
     }
     if (!report.error && known.rows.empty()) {
-        report.error = {ClassErrorKind::Refused, "no class named " + className};
+        report.error = UnknownClass(className);
     }
     if (!report.error) {
         pupils = connection.Query(kPupils, parameters);

@@ -9,10 +9,6 @@
 
 namespace {
 
-ClassError UnknownClass(const std::string& name) {
-    return {ClassErrorKind::Refused, "no class named " + name};
-}
-
 // Whether the statement changed a row: an INSERT ... SELECT over the class's name changes
 // none when there is no such class.
 ClassError ChangedOne(const QueryRows& rows, const std::string& className) {
@@ -86,6 +82,10 @@ NewRole AddMember(CClassConnection& connection, const std::string& className,
 }
 
 }  // namespace
+
+ClassError UnknownClass(const std::string& name) {
+    return {ClassErrorKind::NoSuchClass, name};
+}
 
 ClassError AddClass(CClassConnection& connection, const std::string& name) {
     return connection.Execute("INSERT INTO classes (name) VALUES ($1)", {name});

@@ -8,6 +8,9 @@
 
 #include "engine/class/class_connection.h"
 
+// A class named where none has that name.
+ClassError UnknownClass(const std::string& name);
+
 struct NewRole {
     ClassError error;
     // Empty when the role was there already and only joined the class.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/class/class_report.h"
 #include "engine/class/game_sender.h"
 #include "tests/class/class_server_fixture.h"
 
@@ -95,6 +96,13 @@ TEST_F(RightsTest, ATeacherReadsItsClassOnlyAndWritesNothing) {
     ASSERT_TRUE(teacher.IsOpen()) << teacher.OpenError().message;
     EXPECT_EQ(Joined(teacher.Query("SELECT pupil FROM games ORDER BY pupil")), "hanako taro");
     EXPECT_EQ(Joined(teacher.Query("SELECT lesson FROM assignments")), "for 1-A");
+    // The report of its class, and another class as if there were none.
+    const ClassReport report = ReadClassReport(teacher, "1-A", std::nullopt);
+    ASSERT_FALSE(report.error) << report.error.message;
+    ASSERT_EQ(report.pupils.size(), 2u);
+    EXPECT_EQ(report.pupils[0].games + report.pupils[1].games, 2);
+    EXPECT_EQ(ReadClassReport(teacher, "1-B", std::nullopt).error.kind,
+              ClassErrorKind::NoSuchClass);
     EXPECT_EQ(teacher.Execute("DELETE FROM games").kind, ClassErrorKind::Rights);
     EXPECT_EQ(SendGames(teacher, {MadeGame(20)}).error.kind, ClassErrorKind::Rights);
 }

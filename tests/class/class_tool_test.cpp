@@ -57,8 +57,8 @@ TEST_F(ToolTest, ThePupilLogsInWithThePrintedPasswordFileLine) {
     EXPECT_EQ(pupil.Query("SELECT current_user::text").rows.at(0).at(0), "a3-taro");
     // The same name twice is refused, and the first password still holds.
     EXPECT_EQ(Tool({"add-pupil", "1年A組", "a3-taro"}).status, 1);
-    EXPECT_TRUE(CClassConnection::Open(m_server->ConnInfo("a3-taro") + " passfile=" +
-                                       (home / "pgpass").string())
+    EXPECT_TRUE(CClassConnection::Open(m_server->ConnInfo("a3-taro") +
+                                       " passfile=" + (home / "pgpass").string())
                     .IsOpen());
 }
 
@@ -88,12 +88,16 @@ TEST_F(ToolTest, WrongWordsAndAWrongServerSayWhy) {
         {"an unknown command", {"frobnicate"}, 2, "知らないコマンド"},
         {"a missing name", {"add-pupil", "1-A"}, 2, "add-pupil クラス名 生徒名"},
         {"a due date without a value", {"assign", "1-A", kLesson, "--due"}, 2, "assign"},
-        {"an unknown class", {"add-pupil", "9-Z", "taro"}, 1, "9-Z"},
+        {"an unknown class", {"add-pupil", "9-Z", "taro"}, 1, "クラス「9-Z」はありません"},
         {"a lesson file that is not there",
          {"assign", "1-A", "/nonexistent.txt"},
          1,
          "ファイルがありません"},
-        {"a report of an unknown class", {"report", "9-Z"}, 1, "9-Z"},
+        {"a report of an unknown class", {"report", "9-Z"}, 1, "クラス「9-Z」はありません"},
+        {"an assignment to an unknown class",
+         {"assign", "9-Z", kLesson},
+         1,
+         "クラス「9-Z」はありません"},
     };
     for (const auto& row : cases) {
         const CommandResult result = Tool(row.words);

@@ -77,6 +77,8 @@ std::string ErrorText(const ClassError& error) {
             return "ログインを拒否されました: " + error.message;
         case ClassErrorKind::Rights:
             return "権限がありません: " + error.message;
+        case ClassErrorKind::NoSuchClass:
+            return "クラス「" + error.message + "」はありません";
         case ClassErrorKind::Refused:
             break;
     }
