@@ -44,6 +44,7 @@ CHistoryCommands::CHistoryCommands(QWidget& frame, const GamePaths& paths)
                        &m_reports, [this, report] { OnReport(report); }, Qt::QueuedConnection);
                }),
       m_recorder(m_writer),
+      m_timedRankings(paths.settings.parent_path() / kHistoryFileName),
       m_statisticsModule(StatisticsModuleFiles(QCoreApplication::applicationDirPath())),
       m_chooseFile(ChooseCsvFile),
       m_settings(paths.settings) {}

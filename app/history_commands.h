@@ -12,6 +12,7 @@
 
 #include "app/statistics_module.h"
 #include "app/statistics_reader.h"
+#include "app/timed_rankings.h"
 #include "engine/game/typing_game.h"
 #include "engine/history/history_file_reader.h"
 #include "engine/history/history_recorder.h"
@@ -42,6 +43,8 @@ class CHistoryCommands : public CCmdTarget {
     void Finish(bool bTell);
     // The window thread's reading store, for the lesson window.
     CHistoryFileReader& Reader() { return m_reader; }
+    // The timed lessons' top fives, for the results screen.
+    CTimedRankings& TimedRankings() { return m_timedRankings; }
     // The view whose game practice starts; it must outlive these commands.
     void AttachView(CWendrakeView& view);
 
@@ -70,6 +73,7 @@ class CHistoryCommands : public CCmdTarget {
     CStatisticsReader m_statisticsReader;
     CHistoryWriter m_writer;
     CHistoryRecorder m_recorder;
+    CTimedRankings m_timedRankings;
     CWendrakeView* m_pView = nullptr;
     CStatisticsModule m_statisticsModule;
     QPointer<QWidget> m_pStatistics;

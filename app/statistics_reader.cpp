@@ -23,6 +23,10 @@ std::optional<std::int64_t> CStatisticsReader::GameCount() {
     return m_history.GameCount();
 }
 
+std::optional<std::vector<TimedGame>> CStatisticsReader::LatestTimedGames() {
+    return m_history.LatestTimedGames();
+}
+
 QString CStatisticsReader::UnreadableText() const {
     return HistoryUnreadableText(m_history.State());
 }

@@ -16,6 +16,7 @@ class CStatisticsReader : public IStatisticsReader {
                                                                HistoryKeys kind) override;
     std::optional<std::vector<TrendPoint>> ReadTrend(std::string_view since) override;
     std::optional<std::int64_t> GameCount() override;
+    std::optional<std::vector<TimedGame>> LatestTimedGames() override;
     QString UnreadableText() const override;
     QString Decode(std::string_view bytes, TextEncoding encoding) const override;
 

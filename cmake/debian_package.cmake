@@ -21,7 +21,10 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
        "Answers can be made from the reading of a question, read with MeCab and"
        "its IPA dictionary: in the editor, from a whole text cut into questions,"
        "and in a check of the question file. A history of every game feeds a"
-       "statistics window and a practice game on the weakest keys.")
+       "statistics window and a practice game on the weakest keys."
+       "."
+       "For a school, the teacher's tool wendrake-class keeps a class's pupils,"
+       "assigned lessons and reports on a PostgreSQL server.")
 set(CPACK_PACKAGE_CONTACT "Wendrake developers <wendrake@wendrake.org>")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_STRIP_FILES ON)
@@ -41,7 +44,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-ipafont-gothic, fonts-ipafont-mincho, fonts-liberation2, libpulse0, libsqlite3-0, libqt6svg6, libmecab2"
 )
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, mecab-ipadic-utf8, edict, kanjidic")
+# The drills' word list is made from EDICT and kanjidic, and the teacher's wendrake-class loads
+# libpq when it connects; a player without them never needs them, so they are recommended rather
+# than required.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, mecab-ipadic-utf8, edict, kanjidic, libpq5")
 # Files installed by cmake are owned by whoever built them; the package gives them to root.
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

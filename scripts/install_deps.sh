@@ -29,11 +29,13 @@ packages=(
     libpulse-dev pulseaudio pulseaudio-utils sox
     libmecab-dev mecab-ipadic-utf8
     edict kanjidic
+    libpq-dev
     fonts-ipafont-mincho fonts-ipafont-gothic fonts-liberation2
     xvfb xdotool x11-xkb-utils x11-utils libxcb1-dev openbox
 )
 if [ "${1:-}" = "--test" ]; then
-    packages+=(clang util-linux)
+    # The class server's tests start a PostgreSQL server of their own.
+    packages+=(clang util-linux postgresql)
     runtime=$(clang_runtime)
     if [ -n "$runtime" ]; then
         packages+=("$runtime")

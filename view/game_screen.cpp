@@ -97,3 +97,12 @@ void DrawClockLine(CDC& dc, float time, int remain) {
     dc.TextOut(100, 200,
                FormatString("経過時間 %0.1f         残り %d", static_cast<double>(time), remain));
 }
+
+void DrawCountdownLine(CDC& dc, float time, double secondsLeft) {
+    dc.FillRect({100, 200, 800, 240}, CBrush(kBlack));
+    dc.SetTextColor(kClockCyan);
+    dc.SetBkColor(kBlack);
+    dc.TextOut(100, 200,
+               FormatString("経過時間 %0.1f         残り %0.1f 秒", static_cast<double>(time),
+                            secondsLeft));
+}

@@ -23,3 +23,6 @@ void DrawTypedText(CDC& dc, const QString& typed, bool miss);
 void DrawKanaAnswerLine(CDC& dc, const QString& kana);
 void DrawKanaTypedText(CDC& dc, const QString& kana, bool miss);
 void DrawClockLine(CDC& dc, float time, int remain);
+// A timed game's clock line: the time left in place of the questions left, on a cleared band,
+// since 9.9 is narrower than the 10.0 before it.
+void DrawCountdownLine(CDC& dc, float time, double secondsLeft);

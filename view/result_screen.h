@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 
+#include "engine/base/timed_result.h"
 #include "engine/game/ranking.h"
 #include "engine/game/score_sheet.h"
 #include "platform/device_context.h"
@@ -21,3 +22,13 @@ void DrawDrillLine(CDC& dc, const QString& line);
 
 // The five places, the one at index place (0 to 4) highlighted, on opaque black cells.
 void DrawRankingLines(CDC& dc, std::int32_t place, const RankingScores& scores);
+
+// The results of a game that ended on time, on a cleared view: the keys, misses, accuracy, keys a
+// minute and time, then its score, or the exam's characters, deduction and net count with the
+// grade line and the note that the grade is an estimate; last the prompt to start again.
+void DrawTimedResultScreen(CDC& dc, const CRect& client, const ScoreSheet& sheet,
+                           const TimedResult& timed);
+
+// A timed lesson's best games, best first, where the usual ranking stands, on a cleared column;
+// only the places it has.
+void DrawTimedRankingLines(CDC& dc, const TimedRanking& ranking);

@@ -93,6 +93,8 @@ struct CWendrakeView::Private {
     int m_nExtraHeight = 0;
     // Empty unless the drill is current.
     GuideKeyStates m_drillKeys;
+    // Whether a timed game's results are on screen, for its ranking to be drawn beside them.
+    bool m_bTimedResultShown = false;
 };
 
 CWendrakeView::CWendrakeView(IParentFrame& frame, QWidget* parent, CTypingGame::RandomSource random,
@@ -300,6 +302,7 @@ void CWendrakeView::ShowIdleCaption() {
 }
 
 void CWendrakeView::OnDraw(CDC& dc) {
+    d->m_bTimedResultShown = false;
     DrawIdleScreen(dc, ClientRect(), m_game->Record().m_bPlaying != 0);
 }
 
@@ -308,6 +311,7 @@ CRect CWendrakeView::ClientRect() const {
 }
 
 void CWendrakeView::DrawTransition() {
+    d->m_bTimedResultShown = false;
     if (d->m_pGuide) {
         d->m_pGuide->Show({});
     }
@@ -340,6 +344,10 @@ void CWendrakeView::DrawClock() {
     if (d->m_clockFont) {
         dc.SelectObject(*d->m_clockFont);
     }
+    if (m_game->IsTimed()) {
+        DrawCountdownLine(dc, record.m_fTime, m_game->SecondsLeft());
+        return;
+    }
     DrawClockLine(dc, record.m_fTime, record.m_nRemain);
 }
 
@@ -363,13 +371,34 @@ void CWendrakeView::DrawAnswer(const std::string& spelling) {
     d->m_strAnswerShown = spelling;
 }
 
-void CWendrakeView::ShowResult(const ScoreSheet& sheet) {
+void CWendrakeView::GuideToStart() {
     if (d->m_pGuide) {
         d->m_pGuide->SetGameLegends(nullptr);
         d->m_pGuide->Show(SpaceStroke());
     }
+}
+
+void CWendrakeView::ShowResult(const ScoreSheet& sheet) {
+    GuideToStart();
     CDC dc(d->m_buffer);
     DrawResultScreen(dc, ClientRect(), sheet);
+}
+
+void CWendrakeView::ShowTimedResult(const ScoreSheet& sheet, const TimedResult& timed) {
+    GuideToStart();
+    CDC dc(d->m_buffer);
+    DrawTimedResultScreen(dc, ClientRect(), sheet, timed);
+    d->m_bTimedResultShown = true;
+    // A timed game is a lesson's, named in the caption as a lesson's results are.
+    ShowIdleCaption();
+}
+
+void CWendrakeView::SetTimedRanking(const TimedRanking& ranking) {
+    if (!d->m_bTimedResultShown) {
+        return;
+    }
+    CDC dc(d->m_buffer);
+    DrawTimedRankingLines(dc, ranking);
 }
 
 void CWendrakeView::ShowLessonResult(const LessonOutcome& outcome) {

@@ -59,6 +59,9 @@ class CWendrakeView : public QWidget, public CCmdTarget, private IGameFrontEnd {
     void ShowDrillLine(const std::string& line);
     // Starts a weak-key practice game, as the start command starts a usual one.
     void OnPracticeStart(std::string_view weakKeys);
+    // The lesson's best games, drawn beside the results of a timed game while those are on
+    // screen; at other times there is nowhere to show them, and they are not kept.
+    void SetTimedRanking(const TimedRanking& ranking);
     // The picture on screen, in device pixels.
     const QImage& BackBuffer() const;
 
@@ -85,6 +88,8 @@ class CWendrakeView : public QWidget, public CCmdTarget, private IGameFrontEnd {
     CRect ClientRect() const;
     // Lights on the guide what the screen on show waits for.
     void FollowGuide(int missedKey = -1);
+    // The guide waits for Space once the results are on screen.
+    void GuideToStart();
 
     void DrawTransition() override;
     void DrawQuestion() override;
@@ -92,6 +97,7 @@ class CWendrakeView : public QWidget, public CCmdTarget, private IGameFrontEnd {
     void DrawTyped(const std::string& typed, bool miss) override;
     void DrawAnswer(const std::string& spelling) override;
     void ShowResult(const ScoreSheet& sheet) override;
+    void ShowTimedResult(const ScoreSheet& sheet, const TimedResult& timed) override;
     void ShowLessonResult(const LessonOutcome& outcome) override;
     void DrawRanking(std::int32_t place, const RankingScores& scores) override;
     void ReportRankingNotStored(ProfileWrite why) override;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/history/history_statistics.h"
+#include "engine/history/timed_games.h"
 
 // Only pure virtual members, so that the module needs no definition from the program.
 class IStatisticsReader {
@@ -24,6 +25,7 @@ class IStatisticsReader {
                                                                        HistoryKeys kind) = 0;
     virtual std::optional<std::vector<TrendPoint>> ReadTrend(std::string_view since) = 0;
     virtual std::optional<std::int64_t> GameCount() = 0;
+    virtual std::optional<std::vector<TimedGame>> LatestTimedGames() = 0;
     // Why the last read gave none, as the player is told.
     virtual QString UnreadableText() const = 0;
     // Bytes of a question file, or one character, as the player reads them.

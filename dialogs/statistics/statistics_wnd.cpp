@@ -1,6 +1,7 @@
 #include "dialogs/statistics/statistics_wnd.h"
 
 #include <QButtonGroup>
+#include <QDateTime>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -111,7 +112,10 @@ CStatisticsWnd::CStatisticsWnd(IStatisticsReader& reader, QWidget* parent, Clock
                              {QStringLiteral("打ち間違い"), QStringLiteral("回数")})),
       m_pSlowest(
           MakeList(QStringLiteral("slowest"),
-                   {QStringLiteral("問題"), QStringLiteral("平均"), QStringLiteral("回数")})) {
+                   {QStringLiteral("問題"), QStringLiteral("平均"), QStringLiteral("回数")})),
+      m_pTimed(MakeList(QStringLiteral("timedGames"),
+                        {QStringLiteral("レッスン"), QStringLiteral("制限時間"),
+                         QStringLiteral("記録"), QStringLiteral("日時")})) {
     setWindowTitle(QStringLiteral("統計"));
     m_pMessage->setObjectName(QStringLiteral("message"));
     m_pMessage->setAlignment(Qt::AlignCenter);
@@ -179,6 +183,7 @@ QWidget* CStatisticsWnd::MakeStatisticsPage() {
     layout->addLayout(kinds);
     layout->addWidget(Titled(m_pHeatMapTitle, m_pHeatMap), 0);
     layout->addLayout(lists);
+    layout->addWidget(Titled(QStringLiteral("時間制限のあるゲーム (最新 10 回)"), m_pTimed));
     return page;
 }
 
@@ -189,7 +194,8 @@ void CStatisticsWnd::Refresh() {
     // The key times are read only while the keyboard shows them.
     const bool timesShown = m_measure == HeatMapMeasure::AverageTime;
     const auto times = games && timesShown ? m_reader.ReadKeyTimes(since, m_keyKind) : std::nullopt;
-    if (!games || (timesShown && !times)) {
+    const auto timed = games ? m_reader.LatestTimedGames() : std::nullopt;
+    if (!games || (timesShown && !times) || !timed) {
         ShowMessage();
         return;
     }
@@ -199,6 +205,7 @@ void CStatisticsWnd::Refresh() {
     }
     m_pHeatMap->SetMeasure(m_measure);
     m_pHeatMapTitle->setText(HeatMapTitle(m_measure));
+    ShowTimedGames(*timed);
     m_pChartArea->setCurrentWidget(*games == 0 ? static_cast<QWidget*>(m_pEmpty) : m_pChart);
     SetRange(m_range);
 }
@@ -256,6 +263,27 @@ void CStatisticsWnd::ShowStatistics(const HistoryStatistics& statistics) {
              QStringLiteral("%1 秒").arg(question.seconds, 0, 'f', 1),
              QStringLiteral("%1 回").arg(question.asked)}));
     }
+}
+
+void CStatisticsWnd::ShowTimedGames(const std::vector<TimedGame>& games) {
+    m_pTimed->clear();
+    for (const TimedGame& game : games) {
+        const QDateTime started =
+            QDateTime::fromString(QString::fromStdString(game.startedAt), Qt::ISODate);
+        m_pTimed->addTopLevelItem(new QTreeWidgetItem(
+            {QString::fromStdString(game.lesson), QStringLiteral("%1 秒").arg(game.timed.timeLimit),
+             TimedResultText(game.timed),
+             started.toLocalTime().toString(QStringLiteral("yyyy/MM/dd HH:mm"))}));
+    }
+}
+
+QString TimedResultText(const TimedResult& timed) {
+    if (timed.scoring == TimedScoring::Exam) {
+        return QStringLiteral("純字数 %1 (%2 相当)")
+            .arg(timed.score, 0, 'f', 0)
+            .arg(QString::fromStdString(timed.grade));
+    }
+    return QStringLiteral("スコア %1").arg(timed.score, 0, 'f', 0);
 }
 
 QString CStatisticsWnd::KeyName(unsigned char character) const {

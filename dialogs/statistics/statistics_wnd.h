@@ -1,6 +1,6 @@
 // The statistics window, modeless and of its own: the trend of speed and accuracy, the
-// keyboard shaded by the last 30 days' misses or key times, the ten most frequent confusions and
-// the ten slowest questions, or the reason the history cannot be read.
+// keyboard shaded by the last 30 days' misses or key times, the ten most frequent confusions, the
+// ten slowest questions and the latest timed games, or the reason the history cannot be read.
 #pragma once
 
 #include <QWidget>
@@ -39,6 +39,7 @@ class CStatisticsWnd : public QWidget {
     const CKeyboardHeatMap& HeatMap() const { return *m_pHeatMap; }
     const QTreeWidget& Confusions() const { return *m_pConfusions; }
     const QTreeWidget& SlowQuestions() const { return *m_pSlowest; }
+    const QTreeWidget& TimedGames() const { return *m_pTimed; }
     // Empty while the history is shown.
     QString Message() const;
     // The text shown in place of the chart; empty while the chart is shown.
@@ -47,6 +48,7 @@ class CStatisticsWnd : public QWidget {
   private:
     QWidget* MakeStatisticsPage();
     void ShowStatistics(const HistoryStatistics& statistics);
+    void ShowTimedGames(const std::vector<TimedGame>& games);
     void ShowMessage();
 
     // A due or typed character as the lists name it.
@@ -71,7 +73,11 @@ class CStatisticsWnd : public QWidget {
     CKeyboardHeatMap* m_pHeatMap;
     QTreeWidget* m_pConfusions;
     QTreeWidget* m_pSlowest;
+    QTreeWidget* m_pTimed;
 };
+
+// A timed game's result as the list names it: the score, or the net characters and the grade.
+QString TimedResultText(const TimedResult& timed);
 
 // A due or typed kana keystroke as the lists name it: its kana, Shift and the kana of the key
 // for a Shift that types none.

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/base/profile.h"
+#include "engine/base/timed_result.h"
 #include "engine/game/ranking.h"
 #include "engine/game/score_sheet.h"
 #include "engine/lessons/lesson_outcome.h"
@@ -29,6 +30,12 @@ class IGameFrontEnd {
     virtual void DrawAnswer(const std::string& spelling) = 0;
     // Draws the results screen of a finished game.
     virtual void ShowResult(const ScoreSheet& sheet) = 0;
+    // In place of ShowResult for a game that ended on time: its own sheet of the figures and
+    // the score. A front end that has none shows the usual results.
+    virtual void ShowTimedResult(const ScoreSheet& sheet,
+                                 [[maybe_unused]] const TimedResult& timed) {
+        ShowResult(sheet);
+    }
     // After ShowResult of a lesson game: its pass line below the score sheet, and the caption.
     // Free practice never calls it, so a front end without lessons need not draw it.
     virtual void ShowLessonResult(const LessonOutcome&) {}

@@ -44,6 +44,8 @@ class CKanaPairFilter : public IQuestionSource {
     bool Ranks() const override { return m_inner->Ranks(); }
     bool IsPractice() const override { return m_inner->IsPractice(); }
     const CLessonRun* Lesson() const override { return m_inner->Lesson(); }
+    std::int32_t TimeLimit() const override { return m_inner->TimeLimit(); }
+    TimedScoring Scoring() const override { return m_inner->Scoring(); }
 
   private:
     std::unique_ptr<IQuestionSource> m_inner;

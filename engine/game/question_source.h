@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/text_encoding.h"
+#include "engine/base/timed_result.h"
 
 class CLessonRun;
 
@@ -42,6 +43,11 @@ class IQuestionSource {
     // Whether a filter narrows Pairs() before the first question: a list asked in an order of
     // its own must not change under the game.
     virtual bool NarrowsBeforeStart() const { return false; }
+    // Seconds of game time after which its games end, in the middle of a question too; zero:
+    // they end when Questions() are answered.
+    virtual std::int32_t TimeLimit() const { return 0; }
+    // How a game with a time limit scores.
+    virtual TimedScoring Scoring() const { return TimedScoring::None; }
 };
 
 // A game's loaded lines and the source that picks among them.

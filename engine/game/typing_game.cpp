@@ -12,17 +12,21 @@
 #include "engine/game/random_pair_source.h"
 #include "engine/game/ranking.h"
 #include "engine/game/score_sheet.h"
+#include "engine/game/timed_pair_source.h"
 #include "engine/game/weighted_pair_source.h"
 #include "engine/judge/strict_judge.h"
 #include "engine/kana/kana_line.h"
 #include "engine/lessons/course.h"
 #include "engine/lessons/lesson_option.h"
+#include "engine/timed/timed_score.h"
+#include "engine/timed/written_characters.h"
 
 namespace {
 
 // The clock step is a double constant; the sum is rounded back to the float clock each tick,
 // which is what makes 600 ticks read 59.999657.
 constexpr double kClockStep = 0.1;
+constexpr std::int32_t kTicksPerSecond = 10;
 
 // Room for the questions of a usual game, reserved once; a hand-edited huge MAX_Q grows the
 // list question by question instead of reserving it all up front.
@@ -129,11 +133,16 @@ void CTypingGame::StartGame(GameQuestions questions, const JudgingOptions& optio
     m_pFinished->keys.Clear();
     m_pFinished->keyTimes.Clear();
     m_nClockTicks = 0;
+    m_nTimedCharacters = 0;
     m_pFinished->questionTimes.clear();
     m_askedLines.clear();
     m_pFinished->startedAt = m_pSink != nullptr ? m_pSink->GameStartTime() : std::string();
     NextQuestion();
     m_frontEnd.SetClockTimer();
+    // The whole time is on screen before the first key starts it.
+    if (IsTimed()) {
+        m_frontEnd.DrawClock();
+    }
 }
 
 std::optional<std::pair<QuestionLoad, std::vector<std::int32_t>>> CTypingGame::LoadTypeablePairs() {
@@ -213,8 +222,13 @@ std::optional<GameQuestions> CTypingGame::LessonQuestions(const std::string& nam
         m_frontEnd.ShowMessageBox("問題ファイル読み込み失敗", MB_ICONWARNING);
         return std::nullopt;
     }
-    GameQuestions questions{std::move(file.lines), file.encoding,
-                            std::make_unique<CLessonPairSource>(m_lesson)};
+    std::unique_ptr<IQuestionSource> source;
+    if (file.header.timeLimit > 0) {
+        source = std::make_unique<CTimedPairSource>(m_lesson);
+    } else {
+        source = std::make_unique<CLessonPairSource>(m_lesson);
+    }
+    GameQuestions questions{std::move(file.lines), file.encoding, std::move(source)};
     if (mode == JudgingMode::Kana) {
         auto filter =
             std::make_unique<CKanaPairFilter>(std::move(questions.source), questions.lines);
@@ -266,7 +280,7 @@ void CTypingGame::NextQuestion() {
         return;
     }
     m_frontEnd.DrawTransition();
-    if (m_record.m_nAsked == m_record.m_nMaxQ) {
+    if (m_pSource->TimeLimit() == 0 && m_record.m_nAsked == m_record.m_nMaxQ) {
         EndGame();
         return;
     }
@@ -294,21 +308,46 @@ void CTypingGame::FinishQuestion() {
     m_pFinished->questionTimes.push_back(
         {{}, {}, m_record.m_fTime - m_fQuestionStart, m_record.m_nMiss - m_nQuestionMissStart});
     m_askedLines.push_back(m_record.m_nIndex);
+    if (m_pSource->Scoring() == TimedScoring::Exam) {
+        m_nTimedCharacters += WrittenCharacters(QuestionLine(), m_encoding);
+    }
+}
+
+void CTypingGame::EndOnTime() {
+    // The game lasted its limit to the tick, which the float clock's sum would read a hair short.
+    m_record.m_fTime = static_cast<float>(m_pSource->TimeLimit());
+    if (m_pSource->Scoring() == TimedScoring::Exam) {
+        m_nTimedCharacters += TypedShare(WrittenCharacters(QuestionLine(), m_encoding),
+                                         m_pJudge->Typed().size(), m_pJudge->Spelling().size());
+    }
+    EndGame();
 }
 
 void CTypingGame::EndGame() {
+    const std::int32_t timeLimit = m_pSource->TimeLimit();
+    // A game on the clock counts the questions it answered; the one the time cut off is not.
+    const std::int32_t questions =
+        timeLimit > 0 ? static_cast<std::int32_t>(m_askedLines.size()) : m_record.m_nMaxQ;
     ScoreSheet sheet =
-        ComputeScoreSheet(m_record.m_fTime, m_record.m_nMiss, m_record.m_nHit, m_record.m_nMaxQ);
+        ComputeScoreSheet(m_record.m_fTime, m_record.m_nMiss, m_record.m_nHit, questions);
     const CLessonRun* lesson = m_pSource->Lesson();
     // A lesson has targets of its own instead of a grade.
     if (lesson != nullptr) {
         sheet.bRanked = false;
         sheet.nGrade = 0;
     }
-    m_frontEnd.ShowResult(sheet);
+    m_pFinished->timed = TimedResult{};
+    if (timeLimit > 0) {
+        m_pFinished->timed = ScoreTimedGame(timeLimit, m_pSource->Scoring(), m_record.m_nHit,
+                                            m_record.m_nMiss, m_nTimedCharacters);
+        m_frontEnd.ShowTimedResult(sheet, m_pFinished->timed);
+    } else {
+        m_frontEnd.ShowResult(sheet);
+    }
     FillFinishedGame(sheet);
     m_outcome = GameOutcome::Unranked;
-    if (lesson != nullptr) {
+    // A timed lesson is scored against itself, its own best games, not against targets.
+    if (lesson != nullptr && timeLimit == 0) {
         LessonOutcome outcome = lesson->Outcome(sheet.fAccuracy, m_pFinished->kpm);
         m_outcome = outcome.passed ? GameOutcome::LessonPassed : GameOutcome::LessonFailed;
         if (outcome.passed && m_pProgress != nullptr) {
@@ -361,7 +400,7 @@ void CTypingGame::FillFinishedGame(const ScoreSheet& sheet) {
     FinishedGame& finished = *m_pFinished;
     const CLessonRun* lesson = m_pSource->Lesson();
     finished.seconds = m_record.m_fTime;
-    finished.questions = m_record.m_nMaxQ;
+    finished.questions = sheet.nQuestions;
     finished.hits = m_record.m_nHit;
     finished.misses = m_record.m_nMiss;
     finished.accuracy = sheet.fAccuracy;
@@ -391,6 +430,16 @@ void CTypingGame::OnClockTick() {
     m_record.m_fTime = static_cast<float>(static_cast<double>(m_record.m_fTime) + kClockStep);
     m_nClockTicks += 1;
     m_frontEnd.DrawClock();
+    const std::int32_t timeLimit = m_pSource->TimeLimit();
+    if (timeLimit > 0 && m_nClockTicks >= timeLimit * kTicksPerSecond) {
+        EndOnTime();
+    }
+}
+
+double CTypingGame::SecondsLeft() const {
+    const std::int32_t timeLimit = m_pSource != nullptr ? m_pSource->TimeLimit() : 0;
+    return static_cast<double>(std::max(timeLimit * kTicksPerSecond - m_nClockTicks, 0)) /
+           kTicksPerSecond;
 }
 
 KeyOutcome CTypingGame::PreTranslateMessage(const KeyMessage& msg) {

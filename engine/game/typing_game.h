@@ -127,6 +127,10 @@ class CTypingGame {
     // Whether the clock is to stop while a menu or another window is open: in a lesson game,
     // whose keys a minute are held against a target.
     bool ClockStopsForOtherWindows() const { return IsLesson(); }
+    // Whether the game ends when its time runs out rather than after its questions.
+    bool IsTimed() const { return m_pSource != nullptr && m_pSource->TimeLimit() > 0; }
+    // The time a timed game has left, counted down from its limit by the clock's ticks.
+    double SecondsLeft() const;
     // Asked for the next lesson when a lesson game is passed; it must outlive the game.
     void SetLessonProgress(ILessonProgress* progress) { m_pProgress = progress; }
     GameOutcome LastOutcome() const { return m_outcome; }
@@ -150,6 +154,8 @@ class CTypingGame {
     // A key that was due came: counted, and timed from the key accepted before it.
     void AcceptKey(unsigned char key);
     void FinishQuestion();
+    // The time ran out, whatever question is on screen: what of it was typed counts.
+    void EndOnTime();
     void EndGame();
     void FillFinishedGame(const ScoreSheet& sheet);
 
@@ -174,6 +180,8 @@ class CTypingGame {
     // The game clock counted in whole ticks, so that a key's time is exact where the float
     // clock would round.
     std::int32_t m_nClockTicks = 0;
+    // The characters of the questions' written form completed so far, for the exam's count.
+    std::int32_t m_nTimedCharacters = 0;
     // The tick of the last key accepted in the current question; none before its first.
     std::optional<std::int32_t> m_lastAcceptedTick;
     // Whether the key due now was missed before it came.

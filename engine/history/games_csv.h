@@ -8,9 +8,11 @@
 
 struct sqlite3;
 
-// The columns in the order of the export; the README documents each.
+// The columns in the order of the export; the README documents each. Columns added later go
+// at the end, so that a reader of an older export reads a newer one.
 inline constexpr std::string_view kGamesCsvColumns =
-    "started_at,seconds,questions,hits,misses,accuracy,kpm,score,grade,mode,practice,lesson";
+    "started_at,seconds,questions,hits,misses,accuracy,kpm,score,grade,mode,practice,lesson,"
+    "time_limit,scoring,timed_score,exam_characters,exam_deduction,exam_grade";
 
 // One field, quoted only when it must be.
 std::string CsvField(std::string_view text);

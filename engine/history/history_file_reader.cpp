@@ -259,7 +259,7 @@ HistoryState CHistoryFileReader::WriteSchema() {
     } else if (written) {
         const auto migrations = HistoryMigrations();
         for (std::int64_t step = facts.version; written && step < kHistorySchemaVersion; ++step) {
-            written = Execute(migrations[static_cast<std::size_t>(step - 1)]);
+            written = Migrate(migrations[static_cast<std::size_t>(step - 1)]);
         }
         written =
             written && Execute("PRAGMA user_version = " + std::to_string(kHistorySchemaVersion));
@@ -272,6 +272,25 @@ HistoryState CHistoryFileReader::WriteSchema() {
         return state;
     }
     return HistoryState::Ready;
+}
+
+bool CHistoryFileReader::Migrate(const HistoryMigration& step) {
+    CSqliteStatement present(m_pDb, "SELECT count(*) FROM pragma_table_info(?1) WHERE name = ?2");
+    for (const HistoryColumn& column : step.columns) {
+        present.Reset();
+        present.Bind(1, column.table);
+        present.Bind(2, column.name);
+        if (!present.Step()) {
+            return false;
+        }
+        const bool missing = present.Int(0) == 0;
+        present.Reset();
+        if (missing && !Execute("ALTER TABLE " + std::string(column.table) + " ADD COLUMN " +
+                                std::string(column.name) + " " + std::string(column.definition))) {
+            return false;
+        }
+    }
+    return Execute(step.sql);
 }
 
 bool CHistoryFileReader::Execute(std::string_view sql) {
@@ -364,4 +383,16 @@ bool CHistoryFileReader::ReadKeyTimes(HistoryKeys kind, std::int64_t games,
         },
         std::optional<bool>(true));
     return read.has_value();
+}
+
+std::optional<TimedRanking> CHistoryFileReader::ReadTimedRanking(std::string_view lesson,
+                                                                 TimedScoring scoring) {
+    return WhenReady(
+        [lesson, scoring](sqlite3* db) { return QueryTimedRanking(db, lesson, scoring); },
+        TimedRanking{});
+}
+
+std::optional<std::vector<TimedGame>> CHistoryFileReader::LatestTimedGames() {
+    return WhenReady([](sqlite3* db) { return QueryLatestTimedGames(db, kListedTimedGames); },
+                     std::vector<TimedGame>{});
 }

@@ -18,8 +18,10 @@
 #include "engine/base/finished_game.h"
 #include "engine/history/history_statistics.h"
 #include "engine/history/lesson_records.h"
+#include "engine/history/timed_games.h"
 
 struct sqlite3;
+struct HistoryMigration;
 
 enum class HistoryState {
     Closed,
@@ -99,6 +101,10 @@ class CHistoryFileReader {
     // when the file cannot be read; game may then have been handed part of them.
     bool ReadKeyTimes(HistoryKeys kind, std::int64_t games,
                       const std::function<void(const KeyTimes&)>& game);
+    // A timed lesson's top five of that scoring.
+    std::optional<TimedRanking> ReadTimedRanking(std::string_view lesson, TimedScoring scoring);
+    // The latest kListedTimedGames timed games, newest first.
+    std::optional<std::vector<TimedGame>> LatestTimedGames();
 
   protected:
     CHistoryFileReader(std::filesystem::path path, HistoryAccess access);
@@ -121,6 +127,8 @@ class CHistoryFileReader {
     HistoryState Connect();
     HistoryState Prepare(Deadline deadline, bool emptyFile, std::int64_t version);
     HistoryState WriteSchema();
+    // One migration step inside the schema's transaction.
+    bool Migrate(const HistoryMigration& step);
     // Lets the next step wait only for what is left of the deadline; false when nothing is.
     bool WaitUntil(Deadline deadline);
     // Whether the path still names the file the connection holds.

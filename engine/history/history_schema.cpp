@@ -20,7 +20,13 @@ CREATE TABLE games (
     grade TEXT,
     mode TEXT NOT NULL DEFAULT 'strict',
     practice INTEGER NOT NULL DEFAULT 0,
-    lesson TEXT
+    lesson TEXT,
+    time_limit INTEGER NOT NULL DEFAULT 0,
+    scoring TEXT,
+    timed_score REAL,
+    exam_characters INTEGER,
+    exam_deduction INTEGER,
+    exam_grade TEXT
 );
 CREATE TABLE game_keys (
     game_id INTEGER NOT NULL REFERENCES games (id),
@@ -139,7 +145,40 @@ CREATE TABLE IF NOT EXISTS game_key_times (
 ) WITHOUT ROWID;
 )sql";
 
+// Version 5 had no timed games: every game read as one without a time limit. SQLite has no
+// IF NOT EXISTS for a column, so the step adds only the columns a file set back to an older
+// version by hand lacks.
+constexpr std::array<HistoryColumn, 6> kTimedColumns = {{
+    {"games", "time_limit", "INTEGER NOT NULL DEFAULT 0"},
+    {"games", "scoring", "TEXT"},
+    {"games", "timed_score", "REAL"},
+    {"games", "exam_characters", "INTEGER"},
+    {"games", "exam_deduction", "INTEGER"},
+    {"games", "exam_grade", "TEXT"},
+}};
+
 }  // namespace
+
+std::string_view StoredScoringName(TimedScoring scoring) {
+    switch (scoring) {
+        case TimedScoring::Kpm:
+            return "kpm";
+        case TimedScoring::Exam:
+            return "exam";
+        case TimedScoring::None:
+            break;
+    }
+    return {};
+}
+
+TimedScoring StoredScoring(std::string_view name) {
+    for (const TimedScoring scoring : {TimedScoring::Kpm, TimedScoring::Exam}) {
+        if (name == StoredScoringName(scoring)) {
+            return scoring;
+        }
+    }
+    return TimedScoring::None;
+}
 
 std::string_view StoredEncodingName(TextEncoding encoding) {
     return encoding == TextEncoding::Utf8 ? "utf-8" : "cp932";
@@ -161,15 +200,17 @@ std::string_view DaySumsSql() {
     return kDaySums;
 }
 
-std::span<const std::string> HistoryMigrations() {
+std::span<const HistoryMigration> HistoryMigrations() {
     // The day tables must stand before the sums fill them; the index comes after the drop.
-    static const std::array<std::string, 4> migrations = {
-        std::string(kVersion1Columns) + std::string(kTrendIndex) + std::string(kDayTables) +
-            std::string(kDaySums),
-        std::string(kVersion2Columns) + std::string(kLessonIndex),
-        std::string(kRecordIds),
-        std::string(kKeyTimes),
-    };
+    static const std::array<HistoryMigration, 5> migrations = {{
+        {{},
+         std::string(kVersion1Columns) + std::string(kTrendIndex) + std::string(kDayTables) +
+             std::string(kDaySums)},
+        {{}, std::string(kVersion2Columns) + std::string(kLessonIndex)},
+        {{}, std::string(kRecordIds)},
+        {{}, std::string(kKeyTimes)},
+        {kTimedColumns, {}},
+    }};
     static_assert(migrations.size() == kHistorySchemaVersion - 1);
     return migrations;
 }

@@ -11,8 +11,9 @@ struct CHistoryStore::Statements {
     explicit Statements(sqlite3* db)
         : game(db,
                "INSERT INTO games (started_at, seconds, questions, hits, misses, accuracy, kpm,"
-               " score, grade, mode, practice, lesson) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9,"
-               " ?10, ?11, ?12)"),
+               " score, grade, mode, practice, lesson, time_limit, scoring, timed_score,"
+               " exam_characters, exam_deduction, exam_grade) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7,"
+               " ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18)"),
           key(db, "INSERT INTO game_keys (game_id, key, due, missed) VALUES (?1, ?2, ?3, ?4)"),
           keyTime(db,
                   "INSERT INTO game_key_times (game_id, key, ticks, timed, first_missed)"
@@ -66,6 +67,24 @@ bool InsertRow(CSqliteStatement& statement, const Owner& owner, const Values&...
     int index = 2;
     (statement.Bind(index++, values), ...);
     return statement.Run();
+}
+
+// A game without a time limit keeps the columns' defaults, as the games stored before them.
+void BindTimed(CSqliteStatement& row, const TimedResult& timed) {
+    row.Bind(13, std::int64_t{timed.timeLimit});
+    for (int column = 14; column <= 18; ++column) {
+        row.BindNull(column);
+    }
+    if (timed.scoring == TimedScoring::None) {
+        return;
+    }
+    row.Bind(14, StoredScoringName(timed.scoring));
+    row.Bind(15, timed.score);
+    if (timed.scoring == TimedScoring::Exam) {
+        row.Bind(16, std::int64_t{timed.characters});
+        row.Bind(17, std::int64_t{timed.deduction});
+        row.Bind(18, timed.grade);
+    }
 }
 
 }  // namespace
@@ -159,6 +178,7 @@ bool CHistoryStore::InsertGame(const FinishedGame& game, std::string_view record
     } else {
         row.Bind(12, game.lesson);
     }
+    BindTimed(row, game.timed);
     if (!row.Run()) {
         return false;
     }

@@ -8,10 +8,12 @@
 namespace {
 
 constexpr std::string_view kMagic = "WDRKGAME";
-// A file kept by an older build is read too: one of version 1 has no key times.
+// A file kept by an older build is read too: one of version 1 has no key times, one of
+// version 2 no time limit.
 constexpr std::uint32_t kFirstFormatVersion = 1;
 constexpr std::uint32_t kKeyTimesFormatVersion = 2;
-constexpr std::uint32_t kFormatVersion = kKeyTimesFormatVersion;
+constexpr std::uint32_t kTimedFormatVersion = 3;
+constexpr std::uint32_t kFormatVersion = kTimedFormatVersion;
 
 // FNV-1a: a torn or altered file is caught; nobody forges a pending file.
 std::uint64_t Checksum(std::string_view bytes) {
@@ -161,6 +163,29 @@ void ReadKeyTimes(CReader& in, KeyTimes& times) {
     }
 }
 
+void WriteTimed(CWriter& out, const TimedResult& timed) {
+    out.Int(timed.timeLimit);
+    out.Int(static_cast<std::uint8_t>(timed.scoring));
+    out.Double(timed.score);
+    out.Int(timed.characters);
+    out.Int(timed.deduction);
+    out.Text(timed.grade);
+}
+
+void ReadTimed(CReader& in, TimedResult& timed) {
+    timed.timeLimit = in.Int<std::int32_t>();
+    const auto scoring = in.Int<std::uint8_t>();
+    if (scoring > static_cast<std::uint8_t>(TimedScoring::Exam)) {
+        in.Fail();
+        return;
+    }
+    timed.scoring = static_cast<TimedScoring>(scoring);
+    timed.score = in.Double();
+    timed.characters = in.Int<std::int32_t>();
+    timed.deduction = in.Int<std::int32_t>();
+    timed.grade = in.Text();
+}
+
 }  // namespace
 
 std::string EncodePendingGame(const PendingGame& pending) {
@@ -191,6 +216,7 @@ std::string EncodePendingGame(const PendingGame& pending) {
         out.Float(time.seconds);
         out.Int(time.misses);
     }
+    WriteTimed(out, game.timed);
     std::string bytes = out.Take();
     CWriter sum;
     sum.Int(Checksum(bytes));
@@ -242,6 +268,9 @@ std::optional<PendingGame> DecodePendingGame(std::string_view bytes) {
         time.seconds = in.Float();
         time.misses = in.Int<std::int32_t>();
         game.questionTimes.push_back(std::move(time));
+    }
+    if (version >= kTimedFormatVersion) {
+        ReadTimed(in, game.timed);
     }
     if (!in.Ok() || !in.AtEnd() || pending.recordId.empty()) {
         return std::nullopt;

@@ -94,6 +94,18 @@ bool Apply(LessonHeader& header, const std::string& key, std::string_view value)
             return false;
         }
         header.step = *step;
+    } else if (key == "time") {
+        const std::optional<std::int32_t> seconds = Count(value, 1, kMaxLessonSeconds);
+        if (!seconds) {
+            return false;
+        }
+        header.timeLimit = *seconds;
+    } else if (key == "score") {
+        const std::string scoring = Lower(value);
+        if (scoring != "kpm" && scoring != "exam") {
+            return false;
+        }
+        header.scoring = scoring == "kpm" ? TimedScoring::Kpm : TimedScoring::Exam;
     } else if (key == "keys") {
         header.keys = Words(value);
     }
@@ -104,6 +116,8 @@ bool Apply(LessonHeader& header, const std::string& key, std::string_view value)
 
 LessonHeaderRead ReadLessonHeader(const std::vector<std::string>& lines) {
     LessonHeaderRead read;
+    // As the file spells it, to be reported if no time comes to give it a meaning.
+    std::optional<LessonHeaderIssue> scoring;
     while (read.lines < lines.size() && lines[read.lines].starts_with('#')) {
         const std::string_view body = std::string_view(lines[read.lines]).substr(1);
         read.lines += 1;
@@ -113,9 +127,22 @@ LessonHeaderRead ReadLessonHeader(const std::vector<std::string>& lines) {
         }
         const std::string_view key = Trim(body.substr(0, colon));
         const std::string_view value = Trim(body.substr(colon + 1));
-        if (!Apply(read.header, Lower(key), value)) {
+        const std::string known = Lower(key);
+        if (!Apply(read.header, known, value)) {
             read.issues.push_back({std::string(key), std::string(value)});
+        } else if (known == "score") {
+            scoring = LessonHeaderIssue{std::string(key), std::string(value)};
         }
+    }
+    // A scoring is only for a game on a clock: without a time the lesson is an ordinary one, and
+    // the player is told that the score key did nothing.
+    if (read.header.timeLimit == 0) {
+        if (scoring) {
+            read.issues.push_back(*scoring);
+        }
+        read.header.scoring = TimedScoring::None;
+    } else if (read.header.scoring == TimedScoring::None) {
+        read.header.scoring = TimedScoring::Kpm;
     }
     return read;
 }

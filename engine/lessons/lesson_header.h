@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/timed_result.h"
+
 enum class LessonOrder { File, Random };
 
 inline constexpr double kDefaultLessonAccuracy = 95.0;
@@ -18,6 +20,8 @@ inline constexpr std::int32_t kDefaultLessonQuestions = 20;
 inline constexpr std::int32_t kMaxLessonKpm = 1000;
 inline constexpr std::int32_t kMaxLessonQuestions = 1000;
 inline constexpr std::int32_t kMaxLessonStep = 1000;
+// An hour: the longest exam is ten minutes, and a longer game is no test of speed.
+inline constexpr std::int32_t kMaxLessonSeconds = 3600;
 
 struct LessonHeader {
     // Bytes in the lesson file's encoding, as the question lines are.
@@ -34,6 +38,12 @@ struct LessonHeader {
     // Where the lesson stands in the course, so that the two courses can be matched lesson for
     // lesson although they differ in length; zero when the header does not say.
     std::int32_t step = 0;
+    // Seconds after which the game ends, whatever question is on screen; zero: it ends when
+    // its questions are done.
+    std::int32_t timeLimit = 0;
+    // How a timed game scores; keys a minute when the header names no scoring, and None for
+    // an untimed lesson.
+    TimedScoring scoring = TimedScoring::None;
 };
 
 // A known key whose value was refused, as the file spells both.

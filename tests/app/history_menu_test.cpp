@@ -166,8 +166,9 @@ TEST_F(HistoryMenu, ExportWritesEveryGameAsCsv) {
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0],
               "started_at,seconds,questions,hits,misses,accuracy,kpm,score,grade,mode,"
-              "practice,lesson\r");
-    EXPECT_TRUE(lines[1].endsWith(",0.0,2,4,0,100.0,0.0,5216,,strict,0,\r"))
+              "practice,lesson,time_limit,scoring,timed_score,exam_characters,exam_deduction,"
+              "exam_grade\r");
+    EXPECT_TRUE(lines[1].endsWith(",0.0,2,4,0,100.0,0.0,5216,,strict,0,,0,,,,,\r"))
         << lines[1].toStdString();
     EXPECT_TRUE(m_messages.isEmpty());
 }

@@ -1,6 +1,6 @@
 // Takes a picture of one X window and counts the pixels of given colours in given rectangles of
 // the game view, which starts at the first black row below the menu bar; or reads a number that
-// the view drew after a known text.
+// the view drew after a known text, and before a known text where TEXT holds a # in its place.
 // Usage: screen_probe WINDOW_ID OUT.png [RRGGBB:LEFT,TOP,RIGHT,BOTTOM:MIN[:MAX] ...]
 //        [read=RRGGBB:LEFT,TOP:TENTHS:FACE:TEXT:MAX ...]
 // Prints one line per probe (a read prints the number) and exits 1 when a count is outside its
@@ -105,6 +105,8 @@ struct NumberProbe {
     QPoint at;
     QFont font;
     QString text;
+    // Drawn after the number, as in "残り #.0 秒".
+    QString after;
     int max;
 };
 
@@ -119,8 +121,15 @@ std::optional<NumberProbe> ParseNumberProbe(const QString& argument) {
     if (!colour || !corner || !numbers) {
         return std::nullopt;
     }
-    return NumberProbe{*colour, QPoint((*corner)[0], (*corner)[1]),
-                       CreatePointFont((*numbers)[0], parts[3]), parts[4], (*numbers)[1]};
+    const qsizetype mark = parts[4].indexOf('#');
+    const QString before = mark < 0 ? parts[4] : parts[4].left(mark);
+    const QString after = mark < 0 ? QString() : parts[4].mid(mark + 1);
+    return NumberProbe{*colour,
+                       QPoint((*corner)[0], (*corner)[1]),
+                       CreatePointFont((*numbers)[0], parts[3]),
+                       before,
+                       after,
+                       (*numbers)[1]};
 }
 
 // Draws every candidate as the view draws it, in the same font on black, and takes the one whose
@@ -130,7 +139,7 @@ int ReadNumber(const QImage& image, int viewTop, const NumberProbe& probe, long&
     const QPoint origin = probe.at + QPoint(0, viewTop);
     const QRect cell(origin,
                      QSize(metrics.horizontalAdvance(probe.text + QString::number(probe.max) +
-                                                     QStringLiteral("00")),
+                                                     QStringLiteral("00") + probe.after),
                            metrics.height()));
     const QRect area = cell.intersected(image.rect());
     int best = -1;
@@ -142,7 +151,7 @@ int ReadNumber(const QImage& image, int viewTop, const NumberProbe& probe, long&
         painter.setFont(probe.font);
         painter.setPen(QColor::fromRgb(probe.colour));
         painter.drawText(origin + QPoint(0, metrics.ascent()),
-                         probe.text + QString::number(number));
+                         probe.text + QString::number(number) + probe.after);
         painter.end();
         long differing = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {

@@ -62,12 +62,12 @@ xdotool key Return
 wait_until "the CSV file" test -s "$work/games.csv"
 
 header=$(head -n 1 "$work/games.csv" | tr -d '\r')
-[[ $header == "started_at,seconds,questions,hits,misses,accuracy,kpm,score,grade,mode,practice,lesson" ]] ||
+[[ $header == "started_at,seconds,questions,hits,misses,accuracy,kpm,score,grade,mode,practice,lesson,time_limit,scoring,timed_score,exam_characters,exam_deduction,exam_grade" ]] ||
     fail "CSV header: $header"
 rows=$(($(wc -l <"$work/games.csv") - 1))
 ((rows == seeded + 2)) || fail "CSV holds $rows games, not $((seeded + 2))"
 # The two games played, newest last: three questions, one miss, unranked, strict, not practice.
-while IFS=, read -r started seconds questions hits misses accuracy kpm score grade mode practice; do
+while IFS=, read -r started seconds questions hits misses accuracy kpm score grade mode practice _; do
     [[ $started =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}Z$ ]] ||
         fail "started_at: $started"
     [[ $questions == 3 && $misses == 1 && $hits == $((3 * ${#answer})) ]] ||

@@ -321,9 +321,9 @@ TEST_F(HistoryQueries, CsvHoldsEveryGameUnderTheHeader) {
     Store(practice);
     EXPECT_EQ(store.GamesCsv(),
               "started_at,seconds,questions,hits,misses,accuracy,kpm,score,grade,mode,practice,"
-              "lesson\r\n"
-              "2026-12-19T12:00:00Z,15.0,2,30,10,75.0,120.0,230,,\"ro,\"\"ma\"\"ji\",1,\r\n"
-              "2026-12-20T12:00:00Z,60.0,20,300,0,100.0,300.0,2300,A,strict,0,\r\n");
+              "lesson,time_limit,scoring,timed_score,exam_characters,exam_deduction,exam_grade\r\n"
+              "2026-12-19T12:00:00Z,15.0,2,30,10,75.0,120.0,230,,\"ro,\"\"ma\"\"ji\",1,,0,,,,,\r\n"
+              "2026-12-20T12:00:00Z,60.0,20,300,0,100.0,300.0,2300,A,strict,0,,0,,,,,\r\n");
 }
 
 }  // namespace

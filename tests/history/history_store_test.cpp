@@ -169,6 +169,7 @@ TEST_F(HistoryStore, VersionOneIsMigratedWithItsGames) {
     ASSERT_TRUE(store.Store(MakeGame("2026-02-01T00:00:00Z", 10, 1, 10.0f)));
     EXPECT_EQ(QueryRows(file, "SELECT id, started_at, grade, mode, practice FROM games"),
               (Rows{"1|2026-01-02T03:04:05Z|A|strict|0", "2|2026-02-01T00:00:00Z|NULL|strict|0"}));
+    EXPECT_EQ(QueryRows(file, "SELECT time_limit, scoring FROM games"), (Rows{"0|NULL", "0|NULL"}));
     EXPECT_EQ(QueryRows(file, "PRAGMA user_version"), Rows{std::to_string(kHistorySchemaVersion)});
     const auto statistics = store.ReadStatistics("2026-01-01T00:00:00Z");
     ASSERT_TRUE(statistics);

@@ -80,7 +80,8 @@ TEST_P(HeldHistory, GameEndReturnsAtOnceAndTheTimerStoresTheGameLater) {
     EXPECT_EQ(Count(), Before());
     held.Release();
     EXPECT_TRUE(WaitFor([this] { return Count() == After(); }));
-    EXPECT_TRUE(Reported(HistoryState::Ready));
+    // The writer tells the state after its commit, so the row may be seen first.
+    EXPECT_TRUE(WaitFor([this] { return Reported(HistoryState::Ready); }));
 }
 
 TEST_P(HeldHistory, NextGameEndTriesTheQueueAgain) {

@@ -77,8 +77,8 @@ TEST_F(KanaHistory, StatisticsOfEachKindLeaveTheOtherOut) {
 TEST_F(KanaHistory, CsvCarriesTheMode) {
     const auto csv = store.GamesCsv();
     ASSERT_TRUE(csv);
-    EXPECT_NE(csv->find(",romaji,0,\r\n"), std::string::npos) << *csv;
-    EXPECT_NE(csv->find(",kana,0,\r\n"), std::string::npos) << *csv;
+    EXPECT_NE(csv->find(",romaji,0,,0,,,,,\r\n"), std::string::npos) << *csv;
+    EXPECT_NE(csv->find(",kana,0,,0,,,,,\r\n"), std::string::npos) << *csv;
 }
 
 TEST_F(KanaHistory, WeakKeysOfEachKind) {

@@ -61,7 +61,7 @@ TEST_F(LessonHistory, CsvNamesEachGamesLesson) {
     ASSERT_TRUE(store.Store(LessonGame("lessons/my, own.txt", 10, 0, 10.0f)));
     const auto csv = store.GamesCsv();
     ASSERT_TRUE(csv);
-    EXPECT_TRUE(csv->ends_with(",strict,0,\"lessons/my, own.txt\"\r\n")) << *csv;
+    EXPECT_TRUE(csv->ends_with(",strict,0,\"lessons/my, own.txt\",0,,,,,\r\n")) << *csv;
 }
 
 TEST_F(LessonHistory, VersionTwoGainsTheLessonColumn) {

@@ -1,5 +1,5 @@
-// The pending file's bytes: the key times go through them, and a file an older build kept,
-// without key times, is still read.
+// The pending file's bytes: the key times and a timed game's result go through them, and a file
+// an older build kept, without key times or without a time limit, is still read.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -54,6 +54,37 @@ TEST(PendingGameFormat, FileOfTheFirstVersionIsReadWithoutKeyTimes) {
     EXPECT_EQ(game.questionTimes[0].answer, "ab");
     EXPECT_EQ(game.questionTimes[0].seconds, 4.0f);
     EXPECT_EQ(game.keyTimes.timed, KeyTimes().timed);
+}
+
+TEST(PendingGameFormat, TimedResultGoesThroughThePendingFile) {
+    FinishedGame game =
+        MakeTimedGame("2026-12-22T00:01:00Z", "exam/one.txt", TimedScoring::Exam, 512.5, "2級");
+    game.timed.timeLimit = 600;
+    const auto decoded = DecodePendingGame(EncodePendingGame({"0123abcd", game}));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->game.timed, game.timed);
+    EXPECT_EQ(decoded->game.lesson, "exam/one.txt");
+}
+
+// Kept by the build before timed games: record id "44556677", lesson "timed/sixty.txt", 60
+// seconds, a and b hit, b timed at 3 ticks, one question "q" / "ab".
+constexpr std::string_view kSecondVersionFile =
+    "5744524b47414d450200000008000000343435353636373714000000323032362d31322d32315430393a3030"
+    "3a30305a000070420100000002000000000000000000c84200000000000000406600000000000000060000007374"
+    "72696374000f00000074696d65642f73697874792e7478740002000000610100000000000000620100000000000000"
+    "000000000100000062030000000100000000000000010000000100000071020000006162000000400000000"
+    "0d0a60579c13ad21f";
+
+TEST(PendingGameFormat, FileOfTheSecondVersionIsReadAsUntimed) {
+    const auto decoded = DecodePendingGame(FromHex(kSecondVersionFile));
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->recordId, "44556677");
+    const FinishedGame& game = decoded->game;
+    EXPECT_EQ(game.lesson, "timed/sixty.txt");
+    EXPECT_EQ(game.seconds, 60.0f);
+    EXPECT_EQ(game.keyTimes.ticks['b'], 3);
+    ASSERT_EQ(game.questionTimes.size(), 1u);
+    EXPECT_EQ(game.timed, TimedResult{});
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ source "$source_root/tests/e2e/x_session.sh"
 
 # The lintian warnings accepted, each with the reason; any other warning or any error fails.
 declare -A accepted_warnings=(
+    # wendrake-class is the teacher's tool for the class server, not a game: it belongs on every
+    # PATH, which /usr/games is not (sudo's secure_path, cron, service accounts).
+    [package-section-games-but-has-usr-bin]=1
 )
 
 # Its own output folder, so that a run beside the install test shares no files with it.
@@ -32,6 +35,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 for package in edict kanjidic; do
     [[ ", $(field Recommends)," == *", $package,"* ]] || fail "the drills' $package not recommended"
 done
+[[ $(field Recommends) == *libpq5* ]] || fail "libpq, which wendrake-class loads, not recommended"
 depends=$(field Depends)
 # The fonts by name, and the libraries as shlibdeps found them or as they are loaded late.
 for package in fonts-ipafont-gothic fonts-ipafont-mincho fonts-liberation2 libqt6widgets6 \
@@ -44,7 +48,8 @@ for file in ./usr/games/wendrake ./usr/share/applications/org.wendrake.Wendrake.
     ./usr/share/metainfo/org.wendrake.Wendrake.metainfo.xml ./usr/share/man/man6/wendrake.6.gz \
     ./usr/share/doc/wendrake/copyright ./usr/share/doc/wendrake/changelog.gz \
     ./usr/share/wendrake/q.txt ./usr/share/icons/hicolor/scalable/apps/wendrake.svg \
-    ./usr/share/icons/hicolor/48x48/apps/wendrake.png; do
+    ./usr/share/icons/hicolor/48x48/apps/wendrake.png ./usr/bin/wendrake-class \
+    ./usr/share/man/man1/wendrake-class.1.gz; do
     grep -qxF "$file" "$work/files" || fail "the package lacks $file"
 done
 
@@ -107,6 +112,11 @@ wait_for_screen "a question of the sample" "$work/question.png" \
 [[ -z $(ls -A "$work/cwd") ]] || fail "the program wrote to its current folder: $(ls -A "$work/cwd")"
 stop_game
 
+# libpq is loaded when the teacher's tool first connects, so a machine without it still
+# installs the package.
+if readelf -d "$root/usr/bin/wendrake-class" | grep -q 'NEEDED.*libpq'; then
+    fail "wendrake-class is linked against libpq"
+fi
 # SQLite is loaded when first needed, so the program does not name it.
 readelf -d "$root/usr/games/wendrake" >"$work/dynamic"
 grep -q NEEDED "$work/dynamic" || fail "readelf shows no needed library"

@@ -7,9 +7,10 @@
 #  [top-folders]      includes flow one way: each top folder includes only from those below it;
 #  [engine-folders]   the engine's subfolders too: the base includes no other engine folder, and
 #                     each subfolder only the vocabulary folders its row names;
-#  [included-only-by] the game, the history and the readings are included only by the folders
-#                     their rows name (the history and the readings where the README's
-#                     Architecture says), so that no engine folder reaches back up to the game;
+#  [included-only-by] the game, the history, the readings and the class server are included
+#                     only by the folders their rows name (the history, the readings and the
+#                     class server where the README's Architecture says), so that no engine
+#                     folder reaches back up to the game;
 #  [dialog-folders]   the dialogs' subfolders never include each other: two windows that share
 #                     something share it through the engine.
 # Usage: source_rules_test.sh SOURCE_DIR
@@ -61,7 +62,9 @@ declare -A engine_allowed=(
     [engine/lessons]="engine/base engine/kana"
     [engine/reading]="engine/base engine/romaji"
     [engine/history]="engine/base"
+    [engine/timed]="engine/base"
     [engine/drill]="engine/base engine/keyboard engine/judge engine/romaji engine/kana engine/reading"
+    [engine/class]="engine/base"
     [engine/game]="*"
 )
 
@@ -72,6 +75,7 @@ declare -A included_only_by=(
     [engine/game]="app view dialogs dialogs/*"
     [engine/history]="app dialogs/statistics"
     [engine/reading]="dialogs engine/drill"
+    [engine/class]="app"
 )
 
 # Sets the variable named $1 to the folder path $2 counts in: engine's and dialogs' subfolders

@@ -245,6 +245,27 @@ TEST_F(StatisticsWindow, KeyboardSwitchesBetweenMissRateAndAverageTime) {
               CKeyboardHeatMap::ShadeFor(KeyFigure{10, 1}));
 }
 
+TEST_F(StatisticsWindow, TimedGamesAreListedNewestFirstWithTheirResult) {
+    FinishedGame exam =
+        MakeTimedGame("2026-12-21T12:00:00Z", "exam/one.txt", TimedScoring::Exam, 512, "2級");
+    exam.timed.timeLimit = 600;
+    ASSERT_TRUE(store.Store(exam));
+    ASSERT_TRUE(store.Store(MakeGame("2026-12-21T12:30:00Z", 100, 0, 60.0f)));
+    ASSERT_TRUE(store.Store(
+        MakeTimedGame("2026-12-21T13:00:00Z", "attack/60.txt", TimedScoring::Kpm, 312.4)));
+    const auto window = Open();
+    const QTreeWidget& timed = window->TimedGames();
+    ASSERT_EQ(timed.topLevelItemCount(), 2);
+    const auto row = [&timed](int index) {
+        const QTreeWidgetItem* item = timed.topLevelItem(index);
+        return QStringList{item->text(0), item->text(1), item->text(2)};
+    };
+    EXPECT_EQ(row(0), (QStringList{QStringLiteral("attack/60.txt"), QStringLiteral("60 秒"),
+                                   QStringLiteral("スコア 312")}));
+    EXPECT_EQ(row(1), (QStringList{QStringLiteral("exam/one.txt"), QStringLiteral("600 秒"),
+                                   QStringLiteral("純字数 512 (2級 相当)")}));
+}
+
 TEST_F(StatisticsWindow, RefreshShowsAGameStoredMeanwhile) {
     const auto window = Open();
     EXPECT_TRUE(Points(window->Chart().KpmSeries()).isEmpty());

@@ -21,6 +21,21 @@ FinishedGame MakeGame(std::string_view startedAt, std::int32_t hits, std::int32_
     return game;
 }
 
+FinishedGame MakeTimedGame(std::string_view startedAt, std::string_view lesson,
+                           TimedScoring scoring, double score, std::string_view grade) {
+    FinishedGame game = MakeGame(startedAt, 300, 4, 60.0f, 30);
+    game.lesson = lesson;
+    game.timed.timeLimit = 60;
+    game.timed.scoring = scoring;
+    game.timed.score = score;
+    if (scoring == TimedScoring::Exam) {
+        game.timed.characters = static_cast<std::int32_t>(score) + 3 * game.misses;
+        game.timed.deduction = 3;
+        game.timed.grade = grade;
+    }
+    return game;
+}
+
 bool RunSql(const std::filesystem::path& file, std::string_view sql) {
     sqlite3* db = nullptr;
     bool ran = sqlite3_open(file.c_str(), &db) == SQLITE_OK &&

@@ -14,6 +14,11 @@
 FinishedGame MakeGame(std::string_view startedAt, std::int32_t hits, std::int32_t misses,
                       float seconds, std::int32_t questions = 2);
 
+// A game of a timed lesson of 60 s: kpm gives the score, exam the net characters, with the
+// grade given and a deduction of 3 a miss.
+FinishedGame MakeTimedGame(std::string_view startedAt, std::string_view lesson,
+                           TimedScoring scoring, double score, std::string_view grade = {});
+
 // Runs SQL on the file through a connection of its own; false on any error.
 bool RunSql(const std::filesystem::path& file, std::string_view sql);
 // Every row of a query, each row's columns joined by '|', NULL as "NULL".

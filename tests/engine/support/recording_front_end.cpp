@@ -38,6 +38,12 @@ void RecordingFrontEnd::ShowResult(const ScoreSheet& sheet) {
     results.push_back(sheet);
 }
 
+void RecordingFrontEnd::ShowTimedResult(const ScoreSheet& sheet, const TimedResult& timed) {
+    calls.push_back("ShowTimedResult");
+    results.push_back(sheet);
+    timedResults.push_back(timed);
+}
+
 void RecordingFrontEnd::ShowLessonResult(const LessonOutcome& outcome) {
     calls.push_back("ShowLessonResult");
     lessonResults.push_back(outcome);

@@ -19,6 +19,7 @@ class RecordingFrontEnd : public IGameFrontEnd {
     std::vector<std::string> calls;
     std::vector<ScoreSheet> results;
     std::vector<LessonOutcome> lessonResults;
+    std::vector<TimedResult> timedResults;
     std::vector<std::string> questionsShown;  // "index:question line" at each DrawQuestion
     struct Ranking {
         std::int32_t place;
@@ -37,6 +38,7 @@ class RecordingFrontEnd : public IGameFrontEnd {
     void DrawTyped(const std::string& typed, bool miss) override;
     void DrawAnswer(const std::string& spelling) override;
     void ShowResult(const ScoreSheet& sheet) override;
+    void ShowTimedResult(const ScoreSheet& sheet, const TimedResult& timed) override;
     void ShowLessonResult(const LessonOutcome& outcome) override;
     void DrawRanking(std::int32_t place, const RankingScores& scores) override;
     void ReportRankingNotStored(ProfileWrite why) override;
