@@ -189,6 +189,60 @@ TEST_F(LessonMenu, NextLessonSkipsThePassedAndFreePracticeGoesBackToTheQuestionF
     EXPECT_EQ(View().Game().QuestionLine(), "q");
 }
 
+// The installed course passed, and the player's own lessons passed or not; the timed courses'
+// games reach every default target, which a timed lesson does not have.
+struct AfterCourseCase {
+    const char* name;
+    bool ownPassed;
+    // Empty: none is left.
+    const char* next;
+};
+
+class NextAfterCourse : public LessonMenu, public testing::WithParamInterface<AfterCourseCase> {};
+
+TEST_P(NextAfterCourse, NeverGoesIntoATimedCourse) {
+    Launch(QuestionFile({{"q", "ab"}}), std::nullopt);
+    CHistoryStore store(HistoryFile());
+    std::string last;
+    for (const CourseLesson& lesson : Frame().Lessons().ReadListing()) {
+        const bool timed = lesson.file.header.timeLimit > 0;
+        if (!timed && !lesson.entry.own) {
+            last = lesson.entry.name;
+        }
+        if (!lesson.entry.own || GetParam().ownPassed) {
+            FinishedGame game = MakeGame("2026-12-24T10:00:00Z", 1000, 0, 60.0f);
+            game.lesson = lesson.entry.name;
+            ASSERT_TRUE(store.Store(game));
+        }
+    }
+    std::vector<ShownRow> rows;
+    ChooseFromWindow(-1, &rows);
+    int timedRows = 0;
+    for (const ShownRow& row : rows) {
+        if (row.title.startsWith(QStringLiteral("タイムアタック ")) ||
+            row.title.startsWith(QStringLiteral("検定模擬 "))) {
+            ++timedRows;
+            EXPECT_EQ(row.passed, QString()) << row.title.toStdString();
+        }
+    }
+    EXPECT_GT(timedRows, 0);
+
+    const std::optional<LessonChoice> afterPass = Frame().Lessons().NextLesson(last);
+    EXPECT_EQ(afterPass ? afterPass->name : "", GetParam().next) << "after the last lesson's pass";
+    Frame().SendCommand(ID_COURSE_NEXT);
+    EXPECT_EQ(ReadCurrentLesson(m_paths.settings), GetParam().next);
+    const QStringList told = *GetParam().next == '\0'
+                                 ? QStringList{QStringLiteral("すべてのレッスンに合格しました。")}
+                                 : QStringList();
+    EXPECT_EQ(m_messages, told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Course, NextAfterCourse,
+    testing::Values(AfterCourseCase{"ToTheOwnLessons", false, "lessons/a-first.txt"},
+                    AfterCourseCase{"ToNone", true, ""}),
+    [](const testing::TestParamInfo<AfterCourseCase>& info) { return info.param.name; });
+
 TEST_F(LessonMenu, CurrentLessonSurvivesARestart) {
     LaunchWithLesson("lessons/b-second.txt");
     EXPECT_TRUE(WaitForCaption(QStringLiteral("Korivane - 自分の二")));

@@ -32,12 +32,21 @@ std::vector<CourseLesson> Course() {
         Lesson("lessons/fifo.txt", "fifo", LessonStatus::NotRegularFile),
         Lesson("lessons/kana.txt", "kana", LessonStatus::NoTypeablePair),
         Lesson("lessons/odd.txt", "odd"),
+        Lesson("time-attack/01.txt", "六十秒"),
+        Lesson("exam/01.txt", "十分"),
     };
     lessons[0].games = 3;
     lessons[0].bestAccuracy = 98.25;
     lessons[0].bestKpm = 131.6;
     lessons[0].passed = true;
     lessons[5].file.issues = {{"kpm", "5000"}, {"order", "sideways"}};
+    lessons[6].file.header.timeLimit = 60;
+    lessons[6].file.header.scoring = TimedScoring::Kpm;
+    lessons[6].games = 2;
+    lessons[6].bestAccuracy = 99.5;
+    lessons[6].bestKpm = 300;
+    lessons[7].file.header.timeLimit = 600;
+    lessons[7].file.header.scoring = TimedScoring::Exam;
     return lessons;
 }
 
@@ -74,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                 5,
                 {"odd", "97.5 %、120", "", "",
                  "kpm: 5000、order: sideways は使えないため既定値で出題します"},
-                true}),
+                true},
+        // Its time and scoring in place of the targets it does not have.
+        RowCase{"TimedWithBests", 6, {"六十秒", "60 秒・スコア", "99.5 %、300", "", ""}, true},
+        RowCase{"TimedExam", 7, {"十分", "600 秒・検定", "", "", ""}, true}),
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 TEST(LessonDlgTest, OpensOnTheCurrentLessonAndEnterChoosesIt) {
