@@ -65,5 +65,9 @@ LessonRowText RowTextOf(const CourseLesson& lesson) {
         row.note = refused.join(QStringLiteral("、")) +
                    QStringLiteral(" は使えないため既定値で出題します");
     }
+    if (lesson.entry.assigned && !file.header.due.empty()) {
+        const QString due = QStringLiteral("期限 ") + QString::fromStdString(file.header.due);
+        row.note = row.note.isEmpty() ? due : due + QStringLiteral("、") + row.note;
+    }
     return row;
 }

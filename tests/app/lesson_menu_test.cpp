@@ -243,6 +243,42 @@ INSTANTIATE_TEST_SUITE_P(
                     AfterCourseCase{"ToNone", true, ""}),
     [](const testing::TestParamInfo<AfterCourseCase>& info) { return info.param.name; });
 
+// A class's pupil finds the teacher's lessons first, under their own heading, with the due day;
+// a pass is stored under the assigned lesson's name and marked as any other.
+TEST_F(LessonMenu, AssignedLessonsComeFirstWithTheirDueDayAndPass) {
+    std::filesystem::create_directories(OwnFolder() / "class");
+    std::ofstream(OwnFolder() / "class" / "week1.txt", std::ios::binary)
+        << "# title: 第1週\n# kpm: 1\n# accuracy: 50\n# due: 2027-01-20\nfj\nfj\n";
+    std::ofstream(OwnFolder() / "class" / "week2.txt", std::ios::binary)
+        << "# title: 第2週\n# kpm: 1\n# accuracy: 50\ndk\ndk\n";
+    Launch(QuestionFile({{"q", "ab"}}), 2);
+    ChooseFromWindow(1);
+    EXPECT_EQ(ReadCurrentLesson(m_paths.settings), "class/week1.txt");
+    ASSERT_TRUE(View().Game().IsLesson());
+    EXPECT_EQ(View().Game().QuestionLine(), "fj");
+    PlayLessonGame();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QueryRows(HistoryFile(), "SELECT lesson FROM games") == Rows{"class/week1.txt"};
+        },
+        10000));
+    std::vector<ShownRow> rows;
+    ChooseFromWindow(-1, &rows);
+    ASSERT_GE(rows.size(), 5u);
+    EXPECT_EQ(rows[0].title, QStringLiteral("課題"));
+    EXPECT_FALSE(rows[0].enabled);
+    EXPECT_EQ(rows[1].title, QStringLiteral("第1週"));
+    EXPECT_EQ(rows[1].passed, QStringLiteral("合格"));
+    EXPECT_EQ(rows[1].note, QStringLiteral("期限 2027-01-20"));
+    EXPECT_EQ(rows[2].title, QStringLiteral("第2週"));
+    EXPECT_EQ(rows[2].passed, QString());
+    EXPECT_EQ(rows[2].note, QString());
+    EXPECT_EQ(rows[3].title, QStringLiteral("レッスン"));
+    EXPECT_FALSE(rows[3].enabled);
+    EXPECT_EQ(rows[4].title, QStringLiteral("ホームポジション"));
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
+}
+
 TEST_F(LessonMenu, CurrentLessonSurvivesARestart) {
     LaunchWithLesson("lessons/b-second.txt");
     EXPECT_TRUE(WaitForCaption(QStringLiteral("Korivane - 自分の二")));

@@ -121,4 +121,42 @@ TEST(LessonDlgTest, NothingToPlayLeavesStartGreyed) {
     EXPECT_EQ(buttons.front()->text(), QStringLiteral("開始"));
 }
 
+// The teacher's lessons lead the list under 課題 and the rest follow under レッスン; neither
+// heading can be chosen, and an assigned lesson says when it is due.
+TEST(LessonDlgTest, AssignedLessonsLeadUnderTheirHeading) {
+    std::vector<CourseLesson> lessons = {Lesson("class/week1.txt", "第1週"),
+                                         Lesson("class/week2.txt", "第2週")};
+    lessons[0].file.header.due = "2027-01-20";
+    lessons[1].file.header.due = "2027-02-03";
+    lessons[1].file.issues = {{"kpm", "5000"}};
+    for (CourseLesson& lesson : lessons) {
+        lesson.entry.own = lesson.entry.assigned = true;
+    }
+    std::vector<CourseLesson> rest = Course();
+    // An own lesson's due line means nothing outside a class.
+    rest[1].file.header.due = "2027-01-20";
+    lessons.insert(lessons.end(), rest.begin(), rest.end());
+    CLessonDlg dlg(nullptr, LessonCourse::Romaji, lessons, {});
+    const QTreeWidget* list = dlg.List();
+    ASSERT_EQ(list->topLevelItemCount(), static_cast<int>(lessons.size()) + 2);
+    const auto note = [list](int row) { return list->topLevelItem(row)->text(4); };
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("課題"));
+    EXPECT_EQ(note(1), QStringLiteral("期限 2027-01-20"));
+    EXPECT_EQ(note(2),
+              QStringLiteral("期限 2027-02-03、kpm: 5000 は使えないため既定値で出題します"));
+    EXPECT_EQ(list->topLevelItem(3)->text(0), QStringLiteral("レッスン"));
+    EXPECT_EQ(list->topLevelItem(4)->text(0), QStringLiteral("一"));
+    EXPECT_EQ(note(5), QString());
+    for (int heading : {0, 3}) {
+        EXPECT_FALSE(list->topLevelItem(heading)->flags() & Qt::ItemIsSelectable);
+    }
+    // The window opens on the first assigned lesson, and the arrow keys pass over the heading.
+    ASSERT_EQ(list->currentItem(), list->topLevelItem(1));
+    QTest::keyClick(dlg.List(), Qt::Key_Down);
+    QTest::keyClick(dlg.List(), Qt::Key_Down);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(4));
+    QTest::keyClick(dlg.List(), Qt::Key_Return);
+    EXPECT_EQ(dlg.Chosen(), "romaji/01.txt");
+}
+
 }  // namespace
