@@ -45,6 +45,7 @@ CHistoryCommands::CHistoryCommands(QWidget& frame, const GamePaths& paths)
                }),
       m_recorder(m_writer),
       m_timedRankings(paths.settings.parent_path() / kHistoryFileName),
+      m_timedFeed(m_timedRankings, m_recorder, paths),
       m_statisticsModule(StatisticsModuleFiles(QCoreApplication::applicationDirPath())),
       m_chooseFile(ChooseCsvFile),
       m_settings(paths.settings) {}
@@ -89,6 +90,8 @@ void CHistoryCommands::Finish(bool bTell) {
 
 void CHistoryCommands::AttachView(CWendrakeView& view) {
     m_pView = &view;
+    m_timedFeed.AttachView(view);
+    m_timedFeed.FollowCurrentLesson();
 }
 
 void CHistoryCommands::SetCsvFileChooser(FileChooser chooser) {

@@ -12,6 +12,7 @@
 
 #include "app/statistics_module.h"
 #include "app/statistics_reader.h"
+#include "app/timed_ranking_feed.h"
 #include "app/timed_rankings.h"
 #include "engine/game/typing_game.h"
 #include "engine/history/history_file_reader.h"
@@ -36,7 +37,7 @@ class CHistoryCommands : public CCmdTarget {
     CHistoryCommands(const CHistoryCommands&) = delete;
     CHistoryCommands& operator=(const CHistoryCommands&) = delete;
 
-    IFinishedGameSink& Sink() { return m_recorder; }
+    IFinishedGameSink& Sink() { return m_timedFeed; }
     // At quit: gives the games still queued a bounded wait and names on stderr each one left,
     // which its pending file keeps for the next start; with bTell the player is told too. Only
     // the first call waits.
@@ -45,8 +46,12 @@ class CHistoryCommands : public CCmdTarget {
     CHistoryFileReader& Reader() { return m_reader; }
     // The timed lessons' top fives, for the results screen.
     CTimedRankings& TimedRankings() { return m_timedRankings; }
-    // The view whose game practice starts; it must outlive these commands.
+    // The view whose game practice starts and whose timed results get their lesson's ranking;
+    // it must outlive these commands. The ranking of a timed lesson current at start-up is read
+    // from here on.
     void AttachView(CWendrakeView& view);
+    // After a game's start: a timed lesson's ranking is read while it is played.
+    void FollowTimedLesson() { m_timedFeed.FollowCurrentLesson(); }
 
     bool OnCmdMsg(unsigned id, CCmdUI* pCmdUI) override;
 
@@ -74,6 +79,8 @@ class CHistoryCommands : public CCmdTarget {
     CHistoryWriter m_writer;
     CHistoryRecorder m_recorder;
     CTimedRankings m_timedRankings;
+    // The game's sink: hands each game to the recorder, then its ranking to the view.
+    CTimedRankingFeed m_timedFeed;
     CWendrakeView* m_pView = nullptr;
     CStatisticsModule m_statisticsModule;
     QPointer<QWidget> m_pStatistics;

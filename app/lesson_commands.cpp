@@ -53,7 +53,8 @@ std::vector<CourseLesson> CLessonCommands::ReadListing() {
     std::vector<LessonTarget> targets;
     targets.reserve(lessons.size());
     for (const CourseLesson& lesson : lessons) {
-        targets.push_back({lesson.entry.name, lesson.file.header.accuracy, lesson.file.header.kpm});
+        const LessonHeader& header = lesson.file.header;
+        targets.push_back({lesson.entry.name, header.accuracy, header.kpm, header.timeLimit > 0});
     }
     // Without a readable history the lessons are listed without figures, none passed.
     const std::optional<std::vector<LessonRecord>> records = m_store.LessonRecords(targets);
@@ -75,10 +76,18 @@ LessonChoice ChoiceOf(const CourseLesson& lesson) {
             DecodeText(lesson.file.header.title, lesson.file.encoding).toStdString()};
 }
 
+// The lessons the course goes on to after a pass: a timed lesson is a test against the clock
+// rather than a step of a course, and is never passed, so the course never moves into one.
+std::vector<CourseLesson> CourseSteps(std::vector<CourseLesson> lessons) {
+    std::erase_if(lessons,
+                  [](const CourseLesson& lesson) { return lesson.file.header.timeLimit > 0; });
+    return lessons;
+}
+
 }  // namespace
 
 std::optional<LessonChoice> CLessonCommands::NextLesson(const std::string& passedLesson) {
-    const std::vector<CourseLesson> lessons = ReadListing();
+    const std::vector<CourseLesson> lessons = CourseSteps(ReadListing());
     const CourseLesson* next = FirstNotPassed(lessons, passedLesson);
     if (next == nullptr) {
         return std::nullopt;
@@ -135,7 +144,7 @@ void CLessonCommands::OnCourseChoose() {
 }
 
 void CLessonCommands::OnCourseNext() {
-    const std::vector<CourseLesson> lessons = ReadListing();
+    const std::vector<CourseLesson> lessons = CourseSteps(ReadListing());
     const CourseLesson* next = FirstNotPassed(lessons);
     if (next == nullptr) {
         AfxMessageBox(QStringLiteral("すべてのレッスンに合格しました。"), MB_ICONINFORMATION);

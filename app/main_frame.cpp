@@ -77,6 +77,9 @@ void CMainFrame::OnUpdateFrameTitle(const QString& documentTitle) {
 void CMainFrame::SendCommand(unsigned id) {
     if (IsCommandEnabled(id)) {
         RouteCmdMsg(id, nullptr);
+        if (id == ID_TYPING_START) {
+            m_pHistory->FollowTimedLesson();
+        }
     }
 }
 

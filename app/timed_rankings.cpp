@@ -49,7 +49,8 @@ void CTimedRankings::StartNext() {
 void CTimedRankings::Arrived(const Wanted& wanted, std::optional<TimedRanking> ranking) {
     m_reading.reset();
     const auto held = m_lessons.find(wanted.first);
-    if (ranking && held != m_lessons.end() && held->second.scoring == wanted.second) {
+    const bool taken = ranking && held != m_lessons.end() && held->second.scoring == wanted.second;
+    if (taken) {
         Lesson& lesson = held->second;
         for (const TimedRankEntry& entry : lesson.merged) {
             if (std::find(ranking->begin(), ranking->end(), entry) == ranking->end()) {
@@ -59,6 +60,14 @@ void CTimedRankings::Arrived(const Wanted& wanted, std::optional<TimedRanking> r
         lesson.ranking = std::move(ranking);
     }
     StartNext();
+    // After the next read has started, so that a load from the handler queues behind it.
+    if (taken && m_arrived) {
+        m_arrived(wanted.first);
+    }
+}
+
+void CTimedRankings::SetArrivedHandler(ArrivedHandler handler) {
+    m_arrived = std::move(handler);
 }
 
 const TimedRanking* CTimedRankings::Ranking(const std::string& lesson) const {

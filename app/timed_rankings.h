@@ -6,6 +6,7 @@
 #include <QObject>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@
 
 class CTimedRankings {
   public:
+    // Told on the window thread of the lesson whose ranking a read has just brought.
+    using ArrivedHandler = std::function<void(const std::string& lesson)>;
+
     // Nothing is opened here; the worker's reader opens the file at the first load.
     // Going, it stops the worker and waits for the read it is at.
     explicit CTimedRankings(std::filesystem::path historyFile);
@@ -35,6 +39,8 @@ class CTimedRankings {
     // none when it takes none or the ranking has not been read yet (the game is then put in
     // when it arrives, and a load is started if none is on its way).
     std::optional<int> Merge(const FinishedGame& game);
+    // For a results screen that was drawn before its ranking had been read.
+    void SetArrivedHandler(ArrivedHandler handler);
 
   private:
     struct Lesson {
@@ -55,6 +61,7 @@ class CTimedRankings {
     std::map<std::string, Lesson> m_lessons;
     std::deque<Wanted> m_queue;
     std::optional<Wanted> m_reading;
+    ArrivedHandler m_arrived;
     // The worker's reads are delivered through it; it outlives the worker.
     QObject m_receiver;
     // Used by the worker alone, one read at a time.

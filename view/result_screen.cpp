@@ -126,17 +126,18 @@ void DrawTimedResultScreen(CDC& dc, const CRect& client, const ScoreSheet& sheet
     });
 }
 
-void DrawTimedRankingLines(CDC& dc, const TimedRanking& ranking) {
+void DrawTimedRankingLines(CDC& dc, const TimedRanking& ranking, std::int32_t place) {
     // A ranking handed in again replaces the one before, however many places each has.
     dc.FillRect({600, 0, 800, 240}, CBrush(kBlack));
     const QFont previous = dc.SelectObject(ScreenFont());
-    dc.SetTextColor(kRed);
     dc.SetBkColor(kBlack);
-    for (std::size_t line = 0; line < ranking.size() && line < 5; ++line) {
-        const int place = static_cast<int>(line);
-        dc.TextOut(600, 50 * place,
-                   FormatString("[%d位] %d", place + 1, static_cast<int>(ranking[line].score)));
+    for (std::size_t entry = 0; entry < ranking.size() && entry < 5; ++entry) {
+        const int line = static_cast<int>(entry);
+        dc.SetTextColor(line == place ? kYellow : kRed);
+        dc.TextOut(600, 50 * line,
+                   FormatString("[%d位] %d", line + 1, static_cast<int>(ranking[entry].score)));
     }
+    dc.SetTextColor(kRed);
     dc.SelectObject(previous);
 }
 

@@ -30,5 +30,5 @@ void DrawTimedResultScreen(CDC& dc, const CRect& client, const ScoreSheet& sheet
                            const TimedResult& timed);
 
 // A timed lesson's best games, best first, where the usual ranking stands, on a cleared column;
-// only the places it has.
-void DrawTimedRankingLines(CDC& dc, const TimedRanking& ranking);
+// only the places it has, the one at index place (0 to 4) highlighted as in the usual ranking.
+void DrawTimedRankingLines(CDC& dc, const TimedRanking& ranking, std::int32_t place = kNoPlace);

@@ -393,12 +393,12 @@ void CWendrakeView::ShowTimedResult(const ScoreSheet& sheet, const TimedResult& 
     ShowIdleCaption();
 }
 
-void CWendrakeView::SetTimedRanking(const TimedRanking& ranking) {
+void CWendrakeView::SetTimedRanking(const TimedRanking& ranking, std::int32_t place) {
     if (!d->m_bTimedResultShown) {
         return;
     }
     CDC dc(d->m_buffer);
-    DrawTimedRankingLines(dc, ranking);
+    DrawTimedRankingLines(dc, ranking, place);
 }
 
 void CWendrakeView::ShowLessonResult(const LessonOutcome& outcome) {

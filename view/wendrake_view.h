@@ -60,8 +60,9 @@ class CWendrakeView : public QWidget, public CCmdTarget, private IGameFrontEnd {
     // Starts a weak-key practice game, as the start command starts a usual one.
     void OnPracticeStart(std::string_view weakKeys);
     // The lesson's best games, drawn beside the results of a timed game while those are on
-    // screen; at other times there is nowhere to show them, and they are not kept.
-    void SetTimedRanking(const TimedRanking& ranking);
+    // screen, the one at index place (0 to 4) highlighted; at other times there is nowhere to
+    // show them, and they are not kept.
+    void SetTimedRanking(const TimedRanking& ranking, std::int32_t place = kNoPlace);
     // The picture on screen, in device pixels.
     const QImage& BackBuffer() const;
 

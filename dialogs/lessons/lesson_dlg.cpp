@@ -1,5 +1,6 @@
 #include "dialogs/lessons/lesson_dlg.h"
 
+#include <QFont>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -65,9 +66,26 @@ void CLessonDlg::CreateControls(LessonCourse course) {
     connect(m_btnClose, &QPushButton::clicked, this, &QDialog::reject);
 }
 
+void CLessonDlg::AddHeading(const QString& course) {
+    auto* item = new QTreeWidgetItem(m_listLessons, {course});
+    // Neither chosen nor stepped on by the arrow keys, as a greyed lesson is not.
+    item->setFlags(Qt::NoItemFlags);
+    item->setFirstColumnSpanned(true);
+    QFont font = item->font(kTitle);
+    font.setBold(true);
+    item->setFont(kTitle, font);
+}
+
 void CLessonDlg::Fill(const std::vector<CourseLesson>& lessons, const std::string& current) {
     QTreeWidgetItem* selected = nullptr;
-    for (const CourseLesson& lesson : lessons) {
+    for (std::size_t i = 0; i < lessons.size(); ++i) {
+        const CourseLesson& lesson = lessons[i];
+        // Only a class's pupil has assigned lessons; listed first, they and the rest each get
+        // a heading.
+        if (lessons.front().entry.assigned &&
+            (i == 0 || lessons[i - 1].entry.assigned != lesson.entry.assigned)) {
+            AddHeading(lesson.entry.assigned ? QStringLiteral("課題") : QStringLiteral("レッスン"));
+        }
         const LessonRowText text = RowTextOf(lesson);
         auto* item = new QTreeWidgetItem(
             m_listLessons, {text.title, text.target, text.best, text.passed, text.note});

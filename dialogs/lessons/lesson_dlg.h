@@ -32,6 +32,8 @@ class CLessonDlg : public QDialog {
   private:
     void CreateControls(LessonCourse course);
     void Fill(const std::vector<CourseLesson>& lessons, const std::string& current);
+    // A row that names the course of the lessons below it.
+    void AddHeading(const QString& course);
     void OnSelectionChanged();
     void OnStart();
 

@@ -26,6 +26,17 @@ QString StatusText(LessonStatus status) {
     return {};
 }
 
+// A timed lesson has no targets: its time and scoring stand in their column.
+QString TargetText(const LessonHeader& header) {
+    if (header.timeLimit == 0) {
+        return QStringLiteral("%1 %、%2").arg(header.accuracy).arg(header.kpm);
+    }
+    return QStringLiteral("%1 秒・%2")
+        .arg(header.timeLimit)
+        .arg(header.scoring == TimedScoring::Exam ? QStringLiteral("検定")
+                                                  : QStringLiteral("スコア"));
+}
+
 QString Figures(double accuracy, double kpm) {
     return QStringLiteral("%1 %、%2").arg(accuracy, 0, 'g', 4).arg(kpm, 0, 'f', 0);
 }
@@ -40,7 +51,7 @@ LessonRowText RowTextOf(const CourseLesson& lesson) {
         row.note = StatusText(file.status);
         return row;
     }
-    row.target = QStringLiteral("%1 %、%2").arg(file.header.accuracy).arg(file.header.kpm);
+    row.target = TargetText(file.header);
     if (lesson.games > 0) {
         row.best = Figures(lesson.bestAccuracy, lesson.bestKpm);
     }
@@ -53,6 +64,10 @@ LessonRowText RowTextOf(const CourseLesson& lesson) {
     if (!refused.isEmpty()) {
         row.note = refused.join(QStringLiteral("、")) +
                    QStringLiteral(" は使えないため既定値で出題します");
+    }
+    if (lesson.entry.assigned && !file.header.due.empty()) {
+        const QString due = QStringLiteral("期限 ") + QString::fromStdString(file.header.due);
+        row.note = row.note.isEmpty() ? due : due + QStringLiteral("、") + row.note;
     }
     return row;
 }

@@ -10,7 +10,8 @@ struct LessonRowText {
     QString target;
     QString best;
     QString passed;
-    // Why the lesson cannot be played, or the header values that were refused.
+    // Why the lesson cannot be played, or an assigned lesson's due day and the header values
+    // that were refused.
     QString note;
 };
 

@@ -23,7 +23,8 @@ std::optional<std::vector<LessonRecord>> QueryLessonRecords(
         if (!select.Step()) {
             return std::nullopt;
         }
-        records.push_back({select.Int(0), select.Real(1), select.Real(2), select.Int(3) != 0});
+        records.push_back(
+            {select.Int(0), select.Real(1), select.Real(2), !lesson.timed && select.Int(3) != 0});
     }
     return records;
 }

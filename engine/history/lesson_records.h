@@ -1,5 +1,5 @@
 // What the history says of each lesson: the player's best figures and whether one game reached
-// both of the lesson's targets.
+// both of the lesson's targets, which a timed lesson has none of.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,9 @@ struct LessonTarget {
     std::string lesson;
     double accuracy = 0.0;
     double kpm = 0.0;
+    // A timed lesson is scored against its own best games; the targets do not apply and no
+    // game passes it.
+    bool timed = false;
 };
 
 struct LessonRecord {

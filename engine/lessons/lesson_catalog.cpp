@@ -63,7 +63,18 @@ std::vector<LessonEntry> ListInstalledLessons(const std::filesystem::path& insta
 
 std::vector<LessonEntry> ListLessons(const std::filesystem::path& installed, LessonCourse course,
                                      const std::filesystem::path& own) {
-    std::vector<LessonEntry> entries = ListInstalledLessons(installed, course);
+    std::vector<LessonEntry> entries;
+    const std::filesystem::path assigned = own / kClassLessonFolder.filename();
+    for (const std::string& file : FileNames(assigned)) {
+        // The fetch's temporaries and its lock, never a lesson of the teacher's.
+        if (!file.starts_with('.')) {
+            entries.push_back(
+                {std::string(kClassLessonCourse) + "/" + file, assigned / file, true, true});
+        }
+    }
+    for (LessonEntry& entry : ListInstalledLessons(installed, course)) {
+        entries.push_back(std::move(entry));
+    }
     for (const std::string& folder : TimedCourseFolders()) {
         AddInstalledFolder(entries, installed, folder);
     }
@@ -75,9 +86,15 @@ std::vector<LessonEntry> ListLessons(const std::filesystem::path& installed, Les
 
 std::filesystem::path LessonPath(const std::string& name, const std::filesystem::path& installed,
                                  const std::filesystem::path& data) {
+    if (!IsLessonName(name)) {
+        return {};
+    }
     const std::filesystem::path relative(name);
-    if (!relative.empty() && *relative.begin() == kOwnLessonFolder) {
+    if (*relative.begin() == kOwnLessonFolder) {
         return data / relative;
+    }
+    if (*relative.begin() == kClassLessonCourse) {
+        return data / kOwnLessonFolder / relative;
     }
     return installed / relative;
 }
@@ -91,6 +108,7 @@ bool IsLessonName(std::string_view name) {
     const std::vector<std::string>& timed = TimedCourseFolders();
     if (folder != CourseFolder(LessonCourse::Romaji) &&
         folder != CourseFolder(LessonCourse::Kana) && folder != kOwnLessonFolder.string() &&
+        folder != kClassLessonCourse &&
         std::find(timed.begin(), timed.end(), folder) == timed.end()) {
         return false;
     }

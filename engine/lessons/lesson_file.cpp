@@ -31,24 +31,23 @@ std::int32_t LessonFile::Questions() const {
     return std::min(static_cast<std::int32_t>(typeablePairs.size()), kDefaultLessonQuestions);
 }
 
-LessonFile LoadLessonFile(const std::filesystem::path& path) {
-    QuestionLoad load = LoadQuestionLines(path, kUnlimitedLines);
+namespace {
+
+// The lesson the lines of a file make, its title the file's name when the header gives none.
+LessonFile LessonFromLines(std::vector<std::string>& lines, TextEncoding encoding,
+                           std::string title) {
     LessonFile lesson;
-    lesson.status = StatusOf(load);
-    lesson.header.title = path.stem().string();
-    if (lesson.status != LessonStatus::Ok) {
-        return lesson;
-    }
-    LessonHeaderRead header = ReadLessonHeader(load.lines);
+    lesson.status = LessonStatus::Ok;
+    LessonHeaderRead header = ReadLessonHeader(lines);
     if (header.header.title.empty()) {
-        header.header.title = lesson.header.title;
+        header.header.title = std::move(title);
     }
     lesson.header = std::move(header.header);
     lesson.issues = std::move(header.issues);
-    lesson.encoding = load.encoding;
+    lesson.encoding = encoding;
     lesson.lines.assign(
-        std::make_move_iterator(load.lines.begin() + static_cast<std::ptrdiff_t>(header.lines)),
-        std::make_move_iterator(load.lines.end()));
+        std::make_move_iterator(lines.begin() + static_cast<std::ptrdiff_t>(header.lines)),
+        std::make_move_iterator(lines.end()));
     for (std::size_t answer = 1; answer < lesson.lines.size(); answer += 2) {
         if (!lesson.lines[answer].empty() &&
             FindUntypeableByte(lesson.lines[answer]) == std::string_view::npos) {
@@ -59,6 +58,35 @@ LessonFile LoadLessonFile(const std::filesystem::path& path) {
         lesson.status = LessonStatus::NoTypeablePair;
     }
     return lesson;
+}
+
+}  // namespace
+
+LessonFile LoadLessonFile(const std::filesystem::path& path) {
+    QuestionLoad load = LoadQuestionLines(path, kUnlimitedLines);
+    const LessonStatus status = StatusOf(load);
+    if (status != LessonStatus::Ok) {
+        LessonFile lesson;
+        lesson.status = status;
+        lesson.header.title = path.stem().string();
+        return lesson;
+    }
+    return LessonFromLines(load.lines, load.encoding, path.stem().string());
+}
+
+LessonFile LessonFromText(std::string_view text, const std::string& title) {
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        if (end < text.size() && line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        lines.emplace_back(line);
+        start = end + 1;
+    }
+    const TextEncoding encoding = TakeEncoding(lines);
+    return LessonFromLines(lines, encoding, title);
 }
 
 bool HasKanaPair(const LessonFile& lesson) {

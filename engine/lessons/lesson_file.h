@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/text_encoding.h"
@@ -39,6 +40,10 @@ struct LessonFile {
 // Reads the whole file, however many lines it has. A header without a title takes the file's
 // name without its extension.
 LessonFile LoadLessonFile(const std::filesystem::path& path);
+
+// The lesson a file of these bytes would hold, read as a file is; title stands for the file's
+// name.
+LessonFile LessonFromText(std::string_view text, const std::string& title);
 
 // Whether some typeable pair's answer reads as kana, so that a kana game can ask it.
 bool HasKanaPair(const LessonFile& lesson);

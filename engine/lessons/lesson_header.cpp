@@ -56,6 +56,22 @@ std::optional<std::int32_t> Count(std::string_view value, std::int32_t low, std:
     return count;
 }
 
+// A day of the calendar written as year-month-day, "2027-01-20".
+bool IsDate(std::string_view value) {
+    if (value.size() != 10 || value[4] != '-' || value[7] != '-') {
+        return false;
+    }
+    const std::optional<std::int32_t> year = Count(value.substr(0, 4), 1, 9999);
+    const std::optional<std::int32_t> month = Count(value.substr(5, 2), 1, 12);
+    const std::optional<std::int32_t> day = Count(value.substr(8, 2), 1, 31);
+    if (!year || !month || !day) {
+        return false;
+    }
+    const bool leap = (*year % 4 == 0 && *year % 100 != 0) || *year % 400 == 0;
+    constexpr std::int32_t kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return *day <= kDays[*month - 1] + (*month == 2 && leap ? 1 : 0);
+}
+
 // Applies one known key; false when its value is refused.
 bool Apply(LessonHeader& header, const std::string& key, std::string_view value) {
     if (key == "title") {
@@ -106,6 +122,11 @@ bool Apply(LessonHeader& header, const std::string& key, std::string_view value)
             return false;
         }
         header.scoring = scoring == "kpm" ? TimedScoring::Kpm : TimedScoring::Exam;
+    } else if (key == "due") {
+        if (!IsDate(value)) {
+            return false;
+        }
+        header.due = value;
     } else if (key == "keys") {
         header.keys = Words(value);
     }

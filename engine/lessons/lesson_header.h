@@ -44,6 +44,8 @@ struct LessonHeader {
     // How a timed game scores; keys a minute when the header names no scoring, and None for
     // an untimed lesson.
     TimedScoring scoring = TimedScoring::None;
+    // The day an assigned lesson is due, "2027-01-20"; empty when the header does not say.
+    std::string due{};
 };
 
 // A known key whose value was refused, as the file spells both.

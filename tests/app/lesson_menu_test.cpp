@@ -189,6 +189,96 @@ TEST_F(LessonMenu, NextLessonSkipsThePassedAndFreePracticeGoesBackToTheQuestionF
     EXPECT_EQ(View().Game().QuestionLine(), "q");
 }
 
+// The installed course passed, and the player's own lessons passed or not; the timed courses'
+// games reach every default target, which a timed lesson does not have.
+struct AfterCourseCase {
+    const char* name;
+    bool ownPassed;
+    // Empty: none is left.
+    const char* next;
+};
+
+class NextAfterCourse : public LessonMenu, public testing::WithParamInterface<AfterCourseCase> {};
+
+TEST_P(NextAfterCourse, NeverGoesIntoATimedCourse) {
+    Launch(QuestionFile({{"q", "ab"}}), std::nullopt);
+    CHistoryStore store(HistoryFile());
+    std::string last;
+    for (const CourseLesson& lesson : Frame().Lessons().ReadListing()) {
+        const bool timed = lesson.file.header.timeLimit > 0;
+        if (!timed && !lesson.entry.own) {
+            last = lesson.entry.name;
+        }
+        if (!lesson.entry.own || GetParam().ownPassed) {
+            FinishedGame game = MakeGame("2026-12-24T10:00:00Z", 1000, 0, 60.0f);
+            game.lesson = lesson.entry.name;
+            ASSERT_TRUE(store.Store(game));
+        }
+    }
+    std::vector<ShownRow> rows;
+    ChooseFromWindow(-1, &rows);
+    int timedRows = 0;
+    for (const ShownRow& row : rows) {
+        if (row.title.startsWith(QStringLiteral("タイムアタック ")) ||
+            row.title.startsWith(QStringLiteral("検定模擬 "))) {
+            ++timedRows;
+            EXPECT_EQ(row.passed, QString()) << row.title.toStdString();
+        }
+    }
+    EXPECT_GT(timedRows, 0);
+
+    const std::optional<LessonChoice> afterPass = Frame().Lessons().NextLesson(last);
+    EXPECT_EQ(afterPass ? afterPass->name : "", GetParam().next) << "after the last lesson's pass";
+    Frame().SendCommand(ID_COURSE_NEXT);
+    EXPECT_EQ(ReadCurrentLesson(m_paths.settings), GetParam().next);
+    const QStringList told = *GetParam().next == '\0'
+                                 ? QStringList{QStringLiteral("すべてのレッスンに合格しました。")}
+                                 : QStringList();
+    EXPECT_EQ(m_messages, told);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Course, NextAfterCourse,
+    testing::Values(AfterCourseCase{"ToTheOwnLessons", false, "lessons/a-first.txt"},
+                    AfterCourseCase{"ToNone", true, ""}),
+    [](const testing::TestParamInfo<AfterCourseCase>& info) { return info.param.name; });
+
+// A class's pupil finds the teacher's lessons first, under their own heading, with the due day;
+// a pass is stored under the assigned lesson's name and marked as any other.
+TEST_F(LessonMenu, AssignedLessonsComeFirstWithTheirDueDayAndPass) {
+    std::filesystem::create_directories(OwnFolder() / "class");
+    std::ofstream(OwnFolder() / "class" / "week1.txt", std::ios::binary)
+        << "# title: 第1週\n# kpm: 1\n# accuracy: 50\n# due: 2027-01-20\nfj\nfj\n";
+    std::ofstream(OwnFolder() / "class" / "week2.txt", std::ios::binary)
+        << "# title: 第2週\n# kpm: 1\n# accuracy: 50\ndk\ndk\n";
+    Launch(QuestionFile({{"q", "ab"}}), 2);
+    ChooseFromWindow(1);
+    EXPECT_EQ(ReadCurrentLesson(m_paths.settings), "class/week1.txt");
+    ASSERT_TRUE(View().Game().IsLesson());
+    EXPECT_EQ(View().Game().QuestionLine(), "fj");
+    PlayLessonGame();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QueryRows(HistoryFile(), "SELECT lesson FROM games") == Rows{"class/week1.txt"};
+        },
+        10000));
+    std::vector<ShownRow> rows;
+    ChooseFromWindow(-1, &rows);
+    ASSERT_GE(rows.size(), 5u);
+    EXPECT_EQ(rows[0].title, QStringLiteral("課題"));
+    EXPECT_FALSE(rows[0].enabled);
+    EXPECT_EQ(rows[1].title, QStringLiteral("第1週"));
+    EXPECT_EQ(rows[1].passed, QStringLiteral("合格"));
+    EXPECT_EQ(rows[1].note, QStringLiteral("期限 2027-01-20"));
+    EXPECT_EQ(rows[2].title, QStringLiteral("第2週"));
+    EXPECT_EQ(rows[2].passed, QString());
+    EXPECT_EQ(rows[2].note, QString());
+    EXPECT_EQ(rows[3].title, QStringLiteral("レッスン"));
+    EXPECT_FALSE(rows[3].enabled);
+    EXPECT_EQ(rows[4].title, QStringLiteral("ホームポジション"));
+    EXPECT_TRUE(m_messages.isEmpty()) << m_messages.join('\n').toStdString();
+}
+
 TEST_F(LessonMenu, CurrentLessonSurvivesARestart) {
     LaunchWithLesson("lessons/b-second.txt");
     EXPECT_TRUE(WaitForCaption(QStringLiteral("Korivane - 自分の二")));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/timed_rankings.h"
 #include "engine/history/history_schema.h"
@@ -65,11 +66,19 @@ TEST_F(TimedRankings, GameEndsTakeTheirPlaceAsTheStoredGamesWill) {
 
 // The game's end comes before the lesson's ranking was read, and the writer has not stored the
 // game by the time it is: the ranking still holds it when it arrives.
+// The results screen hears of the read then, with the game already in.
 TEST_F(TimedRankings, GameEndedBeforeTheReadIsPutInWhenItArrives) {
     CTimedRankings rankings(file);
+    std::vector<std::string> told;
+    rankings.SetArrivedHandler([&](const std::string& lesson) {
+        told.push_back(lesson);
+        ASSERT_NE(rankings.Ranking(lesson), nullptr);
+        EXPECT_EQ(rankings.Ranking(lesson)->front().score, 900);
+    });
     const FinishedGame best = Attack("2026-12-02T00:00:00Z", 900);
     EXPECT_EQ(rankings.Merge(best), std::nullopt);
     ASSERT_TRUE(WaitForRanking(rankings));
+    EXPECT_EQ(told, std::vector<std::string>{kAttack});
     EXPECT_EQ(rankings.Ranking(kAttack)->front(), TimedRankEntryOf(best));
     Store(best);
     EXPECT_EQ(*rankings.Ranking(kAttack), Stored());

@@ -56,6 +56,20 @@ TEST_F(LessonHistory, PassesAndBestsComeFromTheLessonsOwnGames) {
     EXPECT_EQ(QueryRows(file, "SELECT count(*) FROM games WHERE lesson IS NULL"), Rows{"1"});
 }
 
+// A timed lesson's games keep their figures but pass nothing, whatever targets come with it.
+TEST_F(LessonHistory, TimedLessonIsNeverPassed) {
+    CHistoryStore store(file);
+    ASSERT_TRUE(store.Store(LessonGame("time-attack/01.txt", 500, 0, 60.0f)));
+    const auto records = store.LessonRecords(
+        {{"time-attack/01.txt", 95.0, 100.0, true}, {"time-attack/01.txt", 95.0, 100.0, false}});
+    ASSERT_TRUE(records);
+    ASSERT_EQ(records->size(), 2u);
+    EXPECT_FALSE((*records)[0].passed);
+    EXPECT_EQ((*records)[0].games, 1);
+    EXPECT_DOUBLE_EQ((*records)[0].bestKpm, 500.0);
+    EXPECT_TRUE((*records)[1].passed) << "the same game under targets";
+}
+
 TEST_F(LessonHistory, CsvNamesEachGamesLesson) {
     CHistoryStore store(file);
     ASSERT_TRUE(store.Store(LessonGame("lessons/my, own.txt", 10, 0, 10.0f)));

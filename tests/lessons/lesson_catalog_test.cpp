@@ -81,6 +81,26 @@ TEST_F(LessonCatalogTest, TimedCoursesFollowEitherCourseInTheirOrder) {
     }
 }
 
+// The teacher's lessons come before everything else; the fetch's hidden files are never listed.
+TEST_F(LessonCatalogTest, AssignedLessonsComeFirst) {
+    for (const char* file : {"own/class/week2.txt", "own/class/week1.txt",
+                             "own/class/.week1.txt.tmp-x1", "own/class/.fetch.lock"}) {
+        std::filesystem::create_directories((m_folder / file).parent_path());
+        WriteBytes(m_folder / file, "q\na\n");
+    }
+    const std::vector<LessonEntry> romaji =
+        ListLessons(m_folder / "installed", LessonCourse::Romaji, m_folder / "own");
+    EXPECT_EQ(Names(romaji),
+              (std::vector<std::string>{"class/week1.txt", "class/week2.txt", "romaji/01.txt",
+                                        "romaji/02.txt", "lessons/a.txt", "lessons/b.txt",
+                                        "lessons/c.txt"}));
+    ASSERT_EQ(romaji.size(), 7u);
+    EXPECT_TRUE(romaji[0].assigned);
+    EXPECT_TRUE(romaji[0].own);
+    EXPECT_EQ(romaji[0].path, m_folder / "own" / "class" / "week1.txt");
+    EXPECT_FALSE(romaji[4].assigned);
+}
+
 TEST(LessonPathTest, NamesResolveAgainstTheirFolder) {
     EXPECT_EQ(LessonPath("romaji/01.txt", "/usr/share/wendrake/lessons", "/home/me/data"),
               std::filesystem::path("/usr/share/wendrake/lessons/romaji/01.txt"));
@@ -89,6 +109,19 @@ TEST(LessonPathTest, NamesResolveAgainstTheirFolder) {
     // The data folder is the current one when the settings are named without a folder.
     EXPECT_EQ(LessonPath("lessons/mine.txt", "/usr/share/wendrake/lessons", ""),
               std::filesystem::path("lessons/mine.txt"));
+    EXPECT_EQ(LessonPath("class/week1.txt", "/usr/share/wendrake/lessons", "/home/me/data"),
+              std::filesystem::path("/home/me/data/lessons/class/week1.txt"));
+}
+
+// However it was stored, a name that is no lesson's leads to no file, inside the folders or out.
+TEST(LessonPathTest, ANameThatIsNoLessonsHasNoPath) {
+    for (const char* name :
+         {"class/../../etc/passwd", "lessons/../../etc/passwd", "romaji/../../../etc/passwd",
+          "/etc/passwd", "class/..", "class/sub/week1.txt", "lessons/class/week1.txt", ""}) {
+        EXPECT_EQ(LessonPath(name, "/usr/share/wendrake/lessons", "/home/me/data"),
+                  std::filesystem::path())
+            << name;
+    }
 }
 
 // Only a file of a course folder or of lessons/, named as the profile keeps it, is a lesson.
@@ -114,6 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
                     LessonNameCase{"ClimbingFromATimedCourse", "exam/../../etc/passwd", false},
                     LessonNameCase{"SpaceInside", "lessons/my lesson.txt", true},
                     LessonNameCase{"Japanese", "lessons/練習.txt", true},
+                    LessonNameCase{"Assigned", "class/week1.txt", true},
+                    LessonNameCase{"AssignedJapanese", "class/第2回 \"復習\".txt", true},
+                    LessonNameCase{"ClimbingFromTheAssigned", "class/../../etc/passwd", false},
+                    LessonNameCase{"AssignedParent", "class/..", false},
+                    LessonNameCase{"AssignedDeeper", "class/sub/week1.txt", false},
+                    LessonNameCase{"AssignedLineEnd", "class/week1.txt\n", false},
+                    LessonNameCase{"AssignedByItsFolder", "lessons/class/week1.txt", false},
                     LessonNameCase{"Climbing", "../../etc/passwd", false},
                     LessonNameCase{"Absolute", "/etc/passwd", false},
                     LessonNameCase{"ClimbingFromACourse", "romaji/../../etc/passwd", false},

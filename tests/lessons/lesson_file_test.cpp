@@ -108,6 +108,39 @@ INSTANTIATE_TEST_SUITE_P(
         BadLessonCase{"UnpairedLine", std::nullopt, "question\n", LessonStatus::NoTypeablePair}),
     [](const testing::TestParamInfo<BadLessonCase>& info) { return std::string(info.param.name); });
 
+// A text checked before it is written reads as the file of its bytes will.
+struct TextCase {
+    const char* name;
+    const char* text;
+};
+
+class LessonTextTest : public testing::TestWithParam<TextCase> {
+  protected:
+    TempFolder m_folder;
+};
+
+TEST_P(LessonTextTest, ReadsAsTheFileOfItsBytes) {
+    WriteBytes(m_folder / "lesson.txt", GetParam().text);
+    const LessonFile file = LoadLessonFile(m_folder / "lesson.txt");
+    const LessonFile text = LessonFromText(GetParam().text, "lesson");
+    EXPECT_EQ(text.status, file.status);
+    EXPECT_EQ(text.header.title, file.header.title);
+    EXPECT_EQ(text.header.kpm, file.header.kpm);
+    EXPECT_EQ(text.lines, file.lines);
+    EXPECT_EQ(text.encoding, file.encoding);
+    EXPECT_EQ(text.typeablePairs, file.typeablePairs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LessonTextTest,
+    testing::Values(TextCase{"LineFeeds", "# kpm: 60\nあい\nai\n"},
+                    TextCase{"CarriageReturns", "# title: 第1週\r\nq\r\na\r\n"},
+                    TextCase{"ByteOrderMark", "\xEF\xBB\xBF# title: 印\nq\na"},
+                    TextCase{"LoneCarriageReturn", "q\ra\nb\rc"},
+                    TextCase{"EmptyLines", "\n\nq\n\n"}, TextCase{"HeaderOnly", "# title: 空\n"},
+                    TextCase{"Nothing", ""}, TextCase{"UntypeableAnswers", "問\n答\n"}),
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+
 TEST(LessonPassTest, BothTargetsMustBeReached) {
     LessonHeader header;
     header.accuracy = 95.0;

@@ -33,6 +33,12 @@ LessonHeader AtStep(std::int32_t step) {
     return header;
 }
 
+LessonHeader DueOn(std::string day) {
+    LessonHeader header = Header("", 95.0, 100.0, 0, LessonOrder::Random);
+    header.due = std::move(day);
+    return header;
+}
+
 const LessonHeader kDefaults = Header("", 95.0, 100.0, 0, LessonOrder::Random);
 
 class LessonHeaderTest : public testing::TestWithParam<HeaderCase> {};
@@ -48,6 +54,7 @@ TEST_P(LessonHeaderTest, ReadsTheLeadingLines) {
     EXPECT_EQ(read.header.order, row.header.order);
     EXPECT_EQ(read.header.keys, row.header.keys);
     EXPECT_EQ(read.header.step, row.header.step);
+    EXPECT_EQ(read.header.due, row.header.due);
     EXPECT_EQ(read.lines, row.headerLines);
     EXPECT_EQ(read.issues, row.issues);
 }
@@ -62,6 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
                    6,
                    {}},
         HeaderCase{"NoHeader", {"fj", "fj"}, kDefaults, 0, {}},
+        HeaderCase{"DueDay", {"# due: 2027-01-20", "fj", "fj"}, DueOn("2027-01-20"), 1, {}},
+        HeaderCase{"DueOnLeapDay", {"# Due: 2028-02-29"}, DueOn("2028-02-29"), 1, {}},
+        HeaderCase{
+            "LastDueWins", {"# due: 2027-01-20", "# due: 2027-03-01"}, DueOn("2027-03-01"), 2, {}},
+        HeaderCase{"DueOnADayNoCalendarHas",
+                   {"# due: 2027-02-29", "# due: 2027-13-01", "# due: 20th January"},
+                   kDefaults,
+                   3,
+                   {{"due", "2027-02-29"}, {"due", "2027-13-01"}, {"due", "20th January"}}},
         HeaderCase{
             "HeaderOnly", {"# title: a"}, Header("a", 95.0, 100.0, 0, LessonOrder::Random), 1, {}},
         HeaderCase{"MissingFieldsKeepDefaults",

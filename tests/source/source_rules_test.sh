@@ -64,7 +64,7 @@ declare -A engine_allowed=(
     [engine/history]="engine/base"
     [engine/timed]="engine/base"
     [engine/drill]="engine/base engine/keyboard engine/judge engine/romaji engine/kana engine/reading"
-    [engine/class]="engine/base"
+    [engine/class]="engine/base engine/lessons"
     [engine/game]="*"
 )
 

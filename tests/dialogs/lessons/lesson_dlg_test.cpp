@@ -32,12 +32,21 @@ std::vector<CourseLesson> Course() {
         Lesson("lessons/fifo.txt", "fifo", LessonStatus::NotRegularFile),
         Lesson("lessons/kana.txt", "kana", LessonStatus::NoTypeablePair),
         Lesson("lessons/odd.txt", "odd"),
+        Lesson("time-attack/01.txt", "六十秒"),
+        Lesson("exam/01.txt", "十分"),
     };
     lessons[0].games = 3;
     lessons[0].bestAccuracy = 98.25;
     lessons[0].bestKpm = 131.6;
     lessons[0].passed = true;
     lessons[5].file.issues = {{"kpm", "5000"}, {"order", "sideways"}};
+    lessons[6].file.header.timeLimit = 60;
+    lessons[6].file.header.scoring = TimedScoring::Kpm;
+    lessons[6].games = 2;
+    lessons[6].bestAccuracy = 99.5;
+    lessons[6].bestKpm = 300;
+    lessons[7].file.header.timeLimit = 600;
+    lessons[7].file.header.scoring = TimedScoring::Exam;
     return lessons;
 }
 
@@ -74,7 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
                 5,
                 {"odd", "97.5 %、120", "", "",
                  "kpm: 5000、order: sideways は使えないため既定値で出題します"},
-                true}),
+                true},
+        // Its time and scoring in place of the targets it does not have.
+        RowCase{"TimedWithBests", 6, {"六十秒", "60 秒・スコア", "99.5 %、300", "", ""}, true},
+        RowCase{"TimedExam", 7, {"十分", "600 秒・検定", "", "", ""}, true}),
     [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 TEST(LessonDlgTest, OpensOnTheCurrentLessonAndEnterChoosesIt) {
@@ -107,6 +119,44 @@ TEST(LessonDlgTest, NothingToPlayLeavesStartGreyed) {
     ASSERT_FALSE(buttons.isEmpty());
     EXPECT_FALSE(buttons.front()->isEnabled());
     EXPECT_EQ(buttons.front()->text(), QStringLiteral("開始"));
+}
+
+// The teacher's lessons lead the list under 課題 and the rest follow under レッスン; neither
+// heading can be chosen, and an assigned lesson says when it is due.
+TEST(LessonDlgTest, AssignedLessonsLeadUnderTheirHeading) {
+    std::vector<CourseLesson> lessons = {Lesson("class/week1.txt", "第1週"),
+                                         Lesson("class/week2.txt", "第2週")};
+    lessons[0].file.header.due = "2027-01-20";
+    lessons[1].file.header.due = "2027-02-03";
+    lessons[1].file.issues = {{"kpm", "5000"}};
+    for (CourseLesson& lesson : lessons) {
+        lesson.entry.own = lesson.entry.assigned = true;
+    }
+    std::vector<CourseLesson> rest = Course();
+    // An own lesson's due line means nothing outside a class.
+    rest[1].file.header.due = "2027-01-20";
+    lessons.insert(lessons.end(), rest.begin(), rest.end());
+    CLessonDlg dlg(nullptr, LessonCourse::Romaji, lessons, {});
+    const QTreeWidget* list = dlg.List();
+    ASSERT_EQ(list->topLevelItemCount(), static_cast<int>(lessons.size()) + 2);
+    const auto note = [list](int row) { return list->topLevelItem(row)->text(4); };
+    EXPECT_EQ(list->topLevelItem(0)->text(0), QStringLiteral("課題"));
+    EXPECT_EQ(note(1), QStringLiteral("期限 2027-01-20"));
+    EXPECT_EQ(note(2),
+              QStringLiteral("期限 2027-02-03、kpm: 5000 は使えないため既定値で出題します"));
+    EXPECT_EQ(list->topLevelItem(3)->text(0), QStringLiteral("レッスン"));
+    EXPECT_EQ(list->topLevelItem(4)->text(0), QStringLiteral("一"));
+    EXPECT_EQ(note(5), QString());
+    for (int heading : {0, 3}) {
+        EXPECT_FALSE(list->topLevelItem(heading)->flags() & Qt::ItemIsSelectable);
+    }
+    // The window opens on the first assigned lesson, and the arrow keys pass over the heading.
+    ASSERT_EQ(list->currentItem(), list->topLevelItem(1));
+    QTest::keyClick(dlg.List(), Qt::Key_Down);
+    QTest::keyClick(dlg.List(), Qt::Key_Down);
+    EXPECT_EQ(list->currentItem(), list->topLevelItem(4));
+    QTest::keyClick(dlg.List(), Qt::Key_Return);
+    EXPECT_EQ(dlg.Chosen(), "romaji/01.txt");
 }
 
 }  // namespace

@@ -37,12 +37,14 @@ TEST_P(TimedCoursesWindowTest, ListsBothCoursesAfterTheJudgingsOwn) {
     ASSERT_GT(first, 0) << "after the judging's own course";
     EXPECT_EQ(rowOf(QStringLiteral("タイムアタック 90 秒")), first + 1);
     EXPECT_EQ(rowOf(QStringLiteral("タイムアタック 120 秒")), first + 2);
+    EXPECT_EQ(list->topLevelItem(first)->text(1), QStringLiteral("60 秒・スコア"));
     int exams = 0;
     for (int row = first; row < list->topLevelItemCount(); ++row) {
         const QTreeWidgetItem* item = list->topLevelItem(row);
         EXPECT_FALSE(item->isDisabled()) << item->text(0).toStdString();
         if (item->text(0).startsWith(QStringLiteral("検定模擬 "))) {
             EXPECT_GT(row, first + 2);
+            EXPECT_EQ(item->text(1), QStringLiteral("600 秒・検定"));
             ++exams;
         }
     }
