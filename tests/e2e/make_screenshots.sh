@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the idle, question, results and ranking screens, of a question
-# typed with another romaji spelling, of the keyboard guide and of a kana game, from the real
-# program under Xvfb.
+# typed with another romaji spelling, of the keyboard guide, of a kana game and of a drill with
+# the guide, from the real program under Xvfb.
 # Usage: make_screenshots.sh <wendrake binary> <screen_probe binary> <output folder>
+#        <drill_history_seed binary>
 set -euo pipefail
 wendrake=$(realpath "$1")
 screen_probe=$(realpath "$2")
 out=$(realpath "$3")
+drill_history_seed=$(realpath "$4")
 source "$(dirname "$0")/x_session.sh"
 
 question="今日はいい天気ですね。"
@@ -72,4 +74,25 @@ wait_until "the window taller by the guide" window_taller
 press_space
 wait_for_screen "the guide with a key and a Shift lit" "$out/screen_keyboard.png" \
     "14c81e:50,50,800,95:100" "ff8000:0,351,800,571:1500"
+
+# A drill with the guide, over a history in which the first keys were typed fast and clean:
+# the keys not joined greyed, the mastered ones ticked, the focus key outlined, the next key lit.
+# A drill's caption is its question: the words as written, then their romaji.
+drill_question() { xdotool getwindowname "$window" | grep -qv '^Korivane'; }
+stop_game
+export XDG_CACHE_HOME="$work/cache"
+start_game "$work/guide.txt" 1
+"$drill_history_seed" "$game_dir/history.sqlite3" 5 2
+xdotool key --delay 100 alt+s
+sleep 0.5
+xdotool key --delay 100 b
+xdotool windowfocus "$window"
+wait_until "the focus back on the game" has_focus
+wait_until "the window taller by the guide" window_taller
+xdotool key --delay 100 alt+c d
+wait_until "a drill's question" drill_question
+first_word=$(xdotool getwindowname "$window" | awk '{ print $(NF / 2 + 1) }')
+type_text "${first_word:0:2}"
+wait_for_screen "the drill with the guide" "$out/screen_drill.png" \
+    "0000ff:50,100,800,145:50" "ff8000:0,351,800,571:500"
 echo "screenshots written to $out"
