@@ -30,9 +30,12 @@ QString ReasonText(const ClassSyncState& state) {
 
 QString ClassStateText(const ClassSyncState& state) {
     QString text = QStringLiteral("クラスのサーバー: ");
-    // The outbox is counted by the first round.
+    // The outbox is counted by the first round, which a password in the settings never has.
     if (state.status == ClassSyncStatus::Starting) {
         return text + QStringLiteral("確認しています");
+    }
+    if (state.status == ClassSyncStatus::PasswordInSettings) {
+        return text + ReasonText(state);
     }
     const QString count = state.unsent == 0 ? QStringLiteral("すべて送信済み")
                                             : QStringLiteral("未送信 %1 件").arg(state.unsent);
