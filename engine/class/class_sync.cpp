@@ -256,7 +256,9 @@ void CClassSync::Start() {
     if (m_pShared->state.status == ClassSyncStatus::PasswordInSettings) {
         return;
     }
-    std::thread([shared = m_pShared] { shared->Run(); }).detach();
+    if (!m_thread.joinable()) {
+        m_thread = std::thread([shared = m_pShared] { shared->Run(); });
+    }
 }
 
 void CClassSync::SendNow() {
@@ -275,13 +277,21 @@ ClassSyncState CClassSync::State() const {
 void CClassSync::Stop(std::chrono::milliseconds wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     Shared& shared = *m_pShared;
+    bool done = false;
     {
         std::unique_lock lock(shared.mutex);
         shared.bStopping = true;
         shared.changed.notify_all();
-        shared.changed.wait_until(lock, deadline, [&shared] { return shared.bDone; });
+        done = shared.changed.wait_until(lock, deadline, [&shared] { return shared.bDone; });
     }
     if (shared.calls.try_lock_until(deadline)) {
         shared.calls.unlock();
+    }
+    if (m_thread.joinable()) {
+        if (done) {
+            m_thread.join();
+        } else {
+            m_thread.detach();
+        }
     }
 }

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "engine/class/class_connection.h"
@@ -91,5 +92,7 @@ class CClassSync {
   private:
     struct Shared;
 
+    // The thread shares the state, so that one left waiting on the server at Stop keeps it.
     std::shared_ptr<Shared> m_pShared;
+    std::thread m_thread;
 };
