@@ -113,10 +113,11 @@ SendOutcome CClassSync::Shared::Send(std::vector<ClassGameRow>& games) {
         return outcome;
     }
     SendOutcome each;
+    std::vector<std::string> refused;
     for (const ClassGameRow& game : games) {
         SendOutcome one = SendGames(*connection, {game});
         if (one.error.kind == ClassErrorKind::Refused) {
-            each.unsendable.push_back(game.gameId);
+            refused.push_back(game.gameId);
             continue;
         }
         if (one.error) {
@@ -126,6 +127,13 @@ SendOutcome CClassSync::Shared::Send(std::vector<ClassGameRow>& games) {
         each.committed.insert(each.committed.end(), one.committed.begin(), one.committed.end());
         each.unsendable.insert(each.unsendable.end(), one.unsendable.begin(), one.unsendable.end());
     }
+    // When no game goes alone either, the server refuses the pupil rather than the games (a
+    // pupil taken off the class, say), and they all wait for another round.
+    if (each.committed.empty() && !each.error) {
+        each.error = outcome.error;
+        return each;
+    }
+    each.unsendable.insert(each.unsendable.end(), refused.begin(), refused.end());
     return each;
 }
 

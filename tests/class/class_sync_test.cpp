@@ -187,6 +187,24 @@ TEST_F(ClassSync, DamagedRowsAreSetAsideWithANoteAndTheOthersGo) {
     EXPECT_EQ(notes[2].reason, "unsendable");
 }
 
+// A server that refuses each game alone refuses the pupil, not the games: none is set aside.
+TEST_F(ClassSync, GamesTheServerRefusesEveryOneAloneAllWait) {
+    StoreGames(4);
+    const std::string conninfo = PupilConnInfo("taro");
+    const std::string classOfTaro = Value("SELECT class_id FROM pupils WHERE role = 'taro'");
+    ASSERT_FALSE(m_admin->Execute("DELETE FROM pupils WHERE role = 'taro'"));
+    auto sync = Sync(conninfo);
+    sync->Start();
+    ASSERT_TRUE(WaitFor([&] { return sync->State().status == ClassSyncStatus::Failed; }));
+    EXPECT_EQ(sync->State().error.kind, ClassErrorKind::Refused) << sync->State().error.message;
+    EXPECT_EQ(sync->State().setAside, 0);
+    EXPECT_EQ(QueryRows(history, "SELECT count(*) FROM outbox WHERE set_aside IS NULL"), Rows{"4"});
+    ASSERT_FALSE(
+        m_admin->Execute("INSERT INTO pupils (role, class_id) VALUES ('taro', $1)", {classOfTaro}));
+    ASSERT_TRUE(WaitFor([&] { return AllSent(*sync); }));
+    EXPECT_EQ(ServerGames("taro"), "4");
+}
+
 TEST_F(ClassSync, APasswordInTheConnectionStringIsRefusedWithoutConnecting) {
     StoreGames(1);
     AddPupil(*m_admin, "1-A", "taro");
