@@ -216,6 +216,8 @@ int Class(const std::filesystem::path& folder, long count, long pauseMs,
     }
     std::printf("sent\n");
     std::fflush(stdout);
+    // Its connection closed on its thread, which an exit during the round would leave open.
+    sync.Stop(std::chrono::seconds(10));
     return 0;
 }
 
