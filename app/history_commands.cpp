@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/class_state_text.h"
 #include "app/history_state_text.h"
 #include "engine/base/atomic_file.h"
 #include "engine/base/judging_options.h"
+#include "engine/base/profile.h"
 #include "engine/history/history_schema.h"
 #include "engine/history/utc_time.h"
 #include "platform/message_box.h"
@@ -32,23 +34,61 @@ QString ChooseCsvFile(QWidget* parent) {
 // While a game runs, the notice waits this long before it looks again.
 constexpr int kNoticeRetryMs = 1000;
 
+// The longest the exit waits for a round of the class sync to end; what it leaves unsent stays
+// in the outbox.
+constexpr auto kClassExitWait = std::chrono::seconds(1);
+
+// The class server as [CLASS] SERVER names it, in a libpq connection string.
+std::string ClassServer(const std::filesystem::path& settings) {
+    return ReadPrivateProfile(settings).GetString("CLASS", "SERVER");
+}
+
 }  // namespace
 
 CHistoryCommands::CHistoryCommands(QWidget& frame, const GamePaths& paths)
     : m_frame(frame),
       m_reader(paths.settings.parent_path() / kHistoryFileName),
       m_statisticsReader(m_reader),
-      m_writer(paths.settings.parent_path() / kHistoryFileName,
-               [this](const HistoryReport& report) {
-                   QMetaObject::invokeMethod(
-                       &m_reports, [this, report] { OnReport(report); }, Qt::QueuedConnection);
-               }),
+      m_pClassSync(MakeClassSync(paths.settings)),
+      m_writer(
+          paths.settings.parent_path() / kHistoryFileName,
+          [this](const HistoryReport& report) {
+              if (m_pClassSync && report.state == HistoryState::Ready) {
+                  m_pClassSync->SendNow();
+              }
+              QMetaObject::invokeMethod(
+                  &m_reports, [this, report] { OnReport(report); }, Qt::QueuedConnection);
+          },
+          kHistoryRetryInterval, {}, m_pClassSync ? HistoryOutbox::Class : HistoryOutbox::None),
       m_recorder(m_writer),
       m_timedRankings(paths.settings.parent_path() / kHistoryFileName),
       m_timedFeed(m_timedRankings, m_recorder, paths),
       m_statisticsModule(StatisticsModuleFiles(QCoreApplication::applicationDirPath())),
       m_chooseFile(ChooseCsvFile),
-      m_settings(paths.settings) {}
+      m_settings(paths.settings) {
+    if (m_pClassSync) {
+        m_statisticsReader.SetClassState([this] { return ClassStateText(m_pClassSync->State()); });
+    }
+}
+
+std::unique_ptr<CClassSync> CHistoryCommands::MakeClassSync(const std::filesystem::path& settings) {
+    const std::string server = ClassServer(settings);
+    if (server.empty()) {
+        return nullptr;
+    }
+    return std::make_unique<CClassSync>(
+        settings.parent_path() / kHistoryFileName, server,
+        [this](const ClassSyncState&, const std::vector<ClassSyncNote>& notes) {
+            QMetaObject::invokeMethod(
+                &m_reports, [this, notes] { OnClassReport(notes); }, Qt::QueuedConnection);
+        });
+}
+
+void CHistoryCommands::StartClassSync() {
+    if (m_pClassSync) {
+        m_pClassSync->Start();
+    }
+}
 
 CHistoryCommands::~CHistoryCommands() {
     delete m_pStatistics;
@@ -59,7 +99,11 @@ void CHistoryCommands::Finish(bool bTell) {
     if (std::exchange(m_bFinished, true)) {
         return;
     }
-    if (m_writer.Finish(kExitWait) == 0) {
+    const std::size_t queued = m_writer.Finish(kExitWait);
+    if (m_pClassSync) {
+        m_pClassSync->Stop(kClassExitWait);
+    }
+    if (queued == 0) {
         return;
     }
     const std::vector<UnstoredGame> unstored = m_writer.Unstored();
@@ -115,6 +159,13 @@ bool CHistoryCommands::OnCmdMsg(unsigned id, CCmdUI* pCmdUI) {
         case ID_HISTORY_EXPORT:
             if (pCmdUI == nullptr) {
                 OnHistoryExport();
+            }
+            return true;
+        case ID_HISTORY_CLASS_SEND:
+            if (pCmdUI != nullptr) {
+                pCmdUI->Enable(m_pClassSync != nullptr);
+            } else {
+                OnHistoryClassSend();
             }
             return true;
         default:
@@ -184,6 +235,23 @@ void CHistoryCommands::OnHistoryExport() {
     }
     if (!ReplaceFileAtomically(std::filesystem::path(file.toStdString()), *csv)) {
         AfxMessageBox(QStringLiteral("CSV ファイルを書き出せませんでした。"), MB_ICONWARNING);
+    }
+}
+
+void CHistoryCommands::OnHistoryClassSend() {
+    if (m_pClassSync) {
+        m_pClassSync->SendNow();
+    }
+}
+
+void CHistoryCommands::OnClassReport(const std::vector<ClassSyncNote>& notes) {
+    for (const ClassSyncNote& note : notes) {
+        std::fprintf(stderr, "%s: class server outbox: %s set aside as %s, kept in %s\n",
+                     qPrintable(QCoreApplication::applicationName()), note.row.c_str(),
+                     note.reason.c_str(), m_reader.Path().c_str());
+    }
+    if (m_pStatistics) {
+        m_statisticsModule.Refresh(*m_pStatistics);
     }
 }
 

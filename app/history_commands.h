@@ -9,11 +9,14 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "app/statistics_module.h"
 #include "app/statistics_reader.h"
 #include "app/timed_ranking_feed.h"
 #include "app/timed_rankings.h"
+#include "engine/class/class_sync.h"
 #include "engine/game/typing_game.h"
 #include "engine/history/history_file_reader.h"
 #include "engine/history/history_recorder.h"
@@ -52,6 +55,11 @@ class CHistoryCommands : public CCmdTarget {
     void AttachView(CWendrakeView& view);
     // After a game's start: a timed lesson's ranking is read while it is played.
     void FollowTimedLesson() { m_timedFeed.FollowCurrentLesson(); }
+    // The sync with the class server that info.ini's [CLASS] SERVER names; null without a
+    // class. What else a class fetches is its connected hook, set before StartClassSync.
+    CClassSync* ClassSync() { return m_pClassSync.get(); }
+    // Its first round; nothing without a class, and libpq stays unloaded.
+    void StartClassSync();
 
     bool OnCmdMsg(unsigned id, CCmdUI* pCmdUI) override;
 
@@ -62,6 +70,11 @@ class CHistoryCommands : public CCmdTarget {
     void OnHistoryStatistics();
     void OnHistoryPractice();
     void OnHistoryExport();
+    void OnHistoryClassSend();
+    // The sync info.ini names, reporting to the window thread; null without a class.
+    std::unique_ptr<CClassSync> MakeClassSync(const std::filesystem::path& settings);
+    // On the window thread, after each round of the class sync.
+    void OnClassReport(const std::vector<ClassSyncNote>& notes);
     // A file the window's reads found damaged takes no more games.
     void NoteReaderState();
     // On the window thread, after each try of the writer.
@@ -76,6 +89,8 @@ class CHistoryCommands : public CCmdTarget {
     CHistoryFileReader m_reader;
     // The window reads through it; it outlives the window.
     CStatisticsReader m_statisticsReader;
+    // Made before the writer, whose thread wakes it, and so gone after it.
+    std::unique_ptr<CClassSync> m_pClassSync;
     CHistoryWriter m_writer;
     CHistoryRecorder m_recorder;
     CTimedRankings m_timedRankings;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/accelerator_table.h"
+#include "app/class_assignments.h"
 #include "app/client_area.h"
 #include "app/drill_commands.h"
 #include "app/history_commands.h"
@@ -66,6 +67,10 @@ CMainFrame::CMainFrame(CCmdTarget& doc, CCmdTarget& app, CTypingGame::RandomSour
     setCentralWidget(m_pClient);
     m_pKeyboardOption = std::make_unique<CKeyboardOptionCommand>(m_paths.settings, *m_pClient);
     m_pView->setFocus();
+    if (CClassSync* sync = m_pHistory->ClassSync()) {
+        FetchAssignmentsAfterEachSync(*sync, m_paths.settings.parent_path());
+    }
+    m_pHistory->StartClassSync();
 }
 
 CMainFrame::~CMainFrame() = default;
@@ -177,6 +182,7 @@ void CMainFrame::CreateMenu() {
     AddItem(history, QStringLiteral("統計(&S)..."), ID_HISTORY_STATISTICS);
     AddItem(history, QStringLiteral("苦手キーで練習(&W)"), ID_HISTORY_PRACTICE);
     AddItem(history, QStringLiteral("CSV に書き出す(&E)..."), ID_HISTORY_EXPORT);
+    AddItem(history, QStringLiteral("クラスのサーバーに送る(&U)"), ID_HISTORY_CLASS_SEND);
     QMenu* course = AddPopup(QStringLiteral("コース(&C)"));
     AddItem(course, QStringLiteral("レッスンを選ぶ(&L)..."), ID_COURSE_CHOOSE);
     AddItem(course, QStringLiteral("次のレッスン(&N)"), ID_COURSE_NEXT);

@@ -34,3 +34,11 @@ QString CStatisticsReader::UnreadableText() const {
 QString CStatisticsReader::Decode(std::string_view bytes, TextEncoding encoding) const {
     return DecodeText(bytes, encoding);
 }
+
+QString CStatisticsReader::ClassStateText() const {
+    return m_classState ? m_classState() : QString();
+}
+
+void CStatisticsReader::SetClassState(std::function<QString()> text) {
+    m_classState = std::move(text);
+}

@@ -2,6 +2,8 @@
 // history, the program's texts for a history it cannot read, and its code page tables.
 #pragma once
 
+#include <functional>
+
 #include "dialogs/statistics/statistics_reader.h"
 #include "engine/history/history_file_reader.h"
 
@@ -19,7 +21,12 @@ class CStatisticsReader : public IStatisticsReader {
     std::optional<std::vector<TimedGame>> LatestTimedGames() override;
     QString UnreadableText() const override;
     QString Decode(std::string_view bytes, TextEncoding encoding) const override;
+    QString ClassStateText() const override;
+
+    // Where the class server's sync stands, in the player's words; none without a class.
+    void SetClassState(std::function<QString()> text);
 
   private:
     CHistoryFileReader& m_history;
+    std::function<QString()> m_classState;
 };

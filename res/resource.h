@@ -18,6 +18,7 @@ inline constexpr unsigned ID_SETTING_TEXT_IMPORT = 32801;
 inline constexpr unsigned ID_HISTORY_STATISTICS = 32790;
 inline constexpr unsigned ID_HISTORY_PRACTICE = 32791;
 inline constexpr unsigned ID_HISTORY_EXPORT = 32792;
+inline constexpr unsigned ID_HISTORY_CLASS_SEND = 32793;
 inline constexpr unsigned ID_COURSE_CHOOSE = 32810;
 inline constexpr unsigned ID_COURSE_NEXT = 32811;
 inline constexpr unsigned ID_COURSE_FREE = 32812;

@@ -79,7 +79,8 @@ std::string TraceText(const FinishedGame& finished) {
         " accuracy " + TraceText(finished.accuracy) + " kpm " + TraceText(finished.kpm) +
         " score " + std::to_string(finished.score) + " grade " + std::to_string(finished.grade) +
         " mode " + TraceText(finished.mode) + " practice " + std::to_string(finished.practice) +
-        " lesson " + TraceText(finished.lesson) + " encoding " + EncodingName(finished.encoding) +
+        " lesson " + TraceText(finished.lesson) + " passed " +
+        std::to_string(finished.lessonPassed) + " encoding " + EncodingName(finished.encoding) +
         "\n";
     AppendKeyCounts(text, finished.keys);
     AppendKeyTimes(text, finished.keyTimes);

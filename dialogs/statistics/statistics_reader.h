@@ -30,4 +30,7 @@ class IStatisticsReader {
     virtual QString UnreadableText() const = 0;
     // Bytes of a question file, or one character, as the player reads them.
     virtual QString Decode(std::string_view bytes, TextEncoding encoding) const = 0;
+    // Where the sending to the class server stands, as the player is told; empty without a
+    // class. A copy of a state the sync keeps, so that reading it waits on no server.
+    virtual QString ClassStateText() const = 0;
 };

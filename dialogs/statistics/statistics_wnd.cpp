@@ -99,6 +99,7 @@ CStatisticsWnd::CStatisticsWnd(IStatisticsReader& reader, QWidget* parent, Clock
       m_clock(clock ? std::move(clock) : Clock([] { return std::time(nullptr); })),
       m_pPages(new QStackedWidget),
       m_pMessage(new QLabel),
+      m_pClassState(new QLabel),
       m_pChartArea(new QStackedWidget),
       m_pEmpty(new QLabel(
           QStringLiteral("まだ記録がありません。ゲームを終えると、ここに記録が表示されます。"))),
@@ -128,7 +129,9 @@ CStatisticsWnd::CStatisticsWnd(IStatisticsReader& reader, QWidget* parent, Clock
     scroll->setWidget(page);
     m_pPages->addWidget(scroll);
     m_pPages->addWidget(m_pMessage);
+    m_pClassState->setObjectName(QStringLiteral("classState"));
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pClassState);
     layout->addWidget(m_pPages);
     const QSize whole = page->sizeHint();
     int height = std::min(whole.height(), kOpeningHeight);
@@ -188,6 +191,9 @@ QWidget* CStatisticsWnd::MakeStatisticsPage() {
 }
 
 void CStatisticsWnd::Refresh() {
+    const QString classState = m_reader.ClassStateText();
+    m_pClassState->setText(classState);
+    m_pClassState->setVisible(!classState.isEmpty());
     const std::string since = IsoUtcDaysBefore(m_clock(), kRecentDays);
     const auto statistics = m_reader.ReadStatistics(since, m_keyKind);
     const auto games = statistics ? m_reader.GameCount() : std::nullopt;

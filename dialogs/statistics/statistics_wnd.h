@@ -40,6 +40,7 @@ class CStatisticsWnd : public QWidget {
     const QTreeWidget& Confusions() const { return *m_pConfusions; }
     const QTreeWidget& SlowQuestions() const { return *m_pSlowest; }
     const QTreeWidget& TimedGames() const { return *m_pTimed; }
+    const QLabel& ClassState() const { return *m_pClassState; }
     // Empty while the history is shown.
     QString Message() const;
     // The text shown in place of the chart; empty while the chart is shown.
@@ -62,6 +63,8 @@ class CStatisticsWnd : public QWidget {
     // Children of the window.
     QStackedWidget* m_pPages;
     QLabel* m_pMessage;
+    // Where the sending to the class server stands; hidden without a class.
+    QLabel* m_pClassState;
     // The chart, or the word that nothing is recorded yet in its place.
     QStackedWidget* m_pChartArea;
     QLabel* m_pEmpty;

@@ -88,6 +88,8 @@ struct FinishedGame {
     bool practice = false;
     // The lesson's name as the settings keep it; empty in free practice.
     std::string lesson;
+    // Whether the game reached its lesson's targets; false for any game but a lesson's.
+    bool lessonPassed = false;
     // That of the question file the game was played from.
     TextEncoding encoding = TextEncoding::Cp932;
     KeyCounts keys;

@@ -2,17 +2,17 @@
 
 #include <string_view>
 
+#include "engine/history/class_game_id.h"
+
 namespace {
 
-bool Matches(std::string_view text, std::string_view pattern) {
-    if (text.size() != pattern.size()) {
+bool IsUtcSecond(std::string_view text) {
+    constexpr std::string_view kShape = "9999-99-99T99:99:99Z";
+    if (text.size() != kShape.size()) {
         return false;
     }
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const bool hex = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-        const bool digit = c >= '0' && c <= '9';
-        const bool ok = pattern[i] == 'x' ? hex : pattern[i] == '9' ? digit : c == pattern[i];
+        const bool ok = kShape[i] == '9' ? text[i] >= '0' && text[i] <= '9' : text[i] == kShape[i];
         if (!ok) {
             return false;
         }
@@ -23,6 +23,5 @@ bool Matches(std::string_view text, std::string_view pattern) {
 }  // namespace
 
 bool IsSendable(const ClassGameRow& row) {
-    return Matches(row.gameId, "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx") &&
-           Matches(row.startedAt, "9999-99-99T99:99:99Z") && !row.mode.empty();
+    return IsUuid(row.gameId) && IsUtcSecond(row.startedAt) && !row.mode.empty();
 }

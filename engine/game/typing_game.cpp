@@ -350,6 +350,7 @@ void CTypingGame::EndGame() {
     if (lesson != nullptr && timeLimit == 0) {
         LessonOutcome outcome = lesson->Outcome(sheet.fAccuracy, m_pFinished->kpm);
         m_outcome = outcome.passed ? GameOutcome::LessonPassed : GameOutcome::LessonFailed;
+        m_pFinished->lessonPassed = outcome.passed;
         if (outcome.passed && m_pProgress != nullptr) {
             if (const std::optional<LessonChoice> next = m_pProgress->NextLesson(lesson->Name())) {
                 outcome.next = next->title;
@@ -411,6 +412,7 @@ void CTypingGame::FillFinishedGame(const ScoreSheet& sheet) {
     // a lesson's lines are drills, not the player's questions.
     finished.grade = sheet.bRanked && m_pSource->Ranks() ? sheet.nGrade : 0;
     finished.lesson = lesson != nullptr ? lesson->Name() : std::string(m_pSource->StoredLesson());
+    finished.lessonPassed = false;
     finished.mode = ModeName(m_options.mode);
     finished.encoding = m_encoding;
     for (std::size_t question = 0; question < m_askedLines.size(); ++question) {

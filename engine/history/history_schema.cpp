@@ -157,6 +157,32 @@ constexpr std::array<HistoryColumn, 6> kTimedColumns = {{
     {"games", "exam_grade", "TEXT"},
 }};
 
+// The games a class server does not hold yet, each as the server's row will hold it: written in
+// the game's own transaction, so that no stored game misses it, and deleted only once the
+// server has committed the game. A row the sender cannot read or the server cannot take is
+// kept with the reason in set_aside rather than deleted, so that the teacher can still be
+// given it. Version 6 had no class server.
+constexpr std::string_view kOutbox = R"sql(
+CREATE TABLE IF NOT EXISTS outbox (
+    id INTEGER PRIMARY KEY,
+    game_id TEXT NOT NULL UNIQUE,
+    started_at TEXT NOT NULL,
+    seconds REAL NOT NULL,
+    questions INTEGER NOT NULL,
+    hits INTEGER NOT NULL,
+    misses INTEGER NOT NULL,
+    accuracy REAL NOT NULL,
+    kpm REAL NOT NULL,
+    score INTEGER NOT NULL,
+    grade INTEGER NOT NULL,
+    mode TEXT NOT NULL,
+    practice INTEGER NOT NULL,
+    lesson TEXT,
+    passed INTEGER NOT NULL,
+    set_aside TEXT
+);
+)sql";
+
 }  // namespace
 
 std::string_view StoredScoringName(TimedScoring scoring) {
@@ -192,7 +218,8 @@ TextEncoding StoredEncoding(std::string_view name) {
 const std::string& HistorySchemaSql() {
     static const std::string sql = std::string(kGames) + std::string(kTrendIndex) +
                                    std::string(kDayTables) + std::string(kLessonIndex) +
-                                   std::string(kRecordIds) + std::string(kKeyTimes);
+                                   std::string(kRecordIds) + std::string(kKeyTimes) +
+                                   std::string(kOutbox);
     return sql;
 }
 
@@ -202,7 +229,7 @@ std::string_view DaySumsSql() {
 
 std::span<const HistoryMigration> HistoryMigrations() {
     // The day tables must stand before the sums fill them; the index comes after the drop.
-    static const std::array<HistoryMigration, 5> migrations = {{
+    static const std::array<HistoryMigration, 6> migrations = {{
         {{},
          std::string(kVersion1Columns) + std::string(kTrendIndex) + std::string(kDayTables) +
              std::string(kDaySums)},
@@ -210,6 +237,7 @@ std::span<const HistoryMigration> HistoryMigrations() {
         {{}, std::string(kRecordIds)},
         {{}, std::string(kKeyTimes)},
         {kTimedColumns, {}},
+        {{}, std::string(kOutbox)},
     }};
     static_assert(migrations.size() == kHistorySchemaVersion - 1);
     return migrations;

@@ -14,7 +14,7 @@ inline constexpr char kHistoryFileName[] = "history.sqlite3";
 
 // "WDRK": marks a file as ours, so that another program's database is never written to.
 inline constexpr std::int32_t kHistoryApplicationId = 0x5744524B;
-inline constexpr std::int32_t kHistorySchemaVersion = 6;
+inline constexpr std::int32_t kHistorySchemaVersion = 7;
 
 // The name an encoding of the question file is stored under; a name not known is code page
 // 932, the encoding of every file before UTF-8 was read.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/grade_letter.h"
+#include "engine/history/class_game_id.h"
 #include "engine/history/history_schema.h"
 #include "engine/history/sqlite_library.h"
 #include "engine/history/sqlite_statement.h"
@@ -37,12 +38,16 @@ struct CHistoryStore::Statements {
                       " ON CONFLICT (day, encoding, question, answer) DO UPDATE"
                       " SET seconds = seconds + excluded.seconds, asked = asked + 1"),
           recordId(db, "INSERT INTO game_records (record_id, game_id) VALUES (?1, ?2)"),
-          knownRecord(db, "SELECT count(*) FROM game_records WHERE record_id = ?1") {}
+          knownRecord(db, "SELECT count(*) FROM game_records WHERE record_id = ?1"),
+          outbox(db,
+                 "INSERT INTO outbox (game_id, started_at, seconds, questions, hits, misses,"
+                 " accuracy, kpm, score, grade, mode, practice, lesson, passed) VALUES (?1, ?2,"
+                 " ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14)") {}
 
     bool Valid() const {
         return game.Valid() && key.Valid() && keyTime.Valid() && confusion.Valid() &&
                question.Valid() && dayKey.Valid() && dayConfusion.Valid() && dayQuestion.Valid() &&
-               recordId.Valid() && knownRecord.Valid();
+               recordId.Valid() && knownRecord.Valid() && outbox.Valid();
     }
 
     CSqliteStatement game;
@@ -55,6 +60,7 @@ struct CHistoryStore::Statements {
     CSqliteStatement dayQuestion;
     CSqliteStatement recordId;
     CSqliteStatement knownRecord;
+    CSqliteStatement outbox;
 };
 
 namespace {
@@ -89,8 +95,10 @@ void BindTimed(CSqliteStatement& row, const TimedResult& timed) {
 
 }  // namespace
 
-CHistoryStore::CHistoryStore(std::filesystem::path path, HistoryFault fault)
-    : CHistoryFileReader(std::move(path), HistoryAccess::Write), m_fault(std::move(fault)) {}
+CHistoryStore::CHistoryStore(std::filesystem::path path, HistoryFault fault, HistoryOutbox outbox)
+    : CHistoryFileReader(std::move(path), HistoryAccess::Write),
+      m_fault(std::move(fault)),
+      m_outbox(outbox) {}
 
 // The statements go before the connection that the reader's destructor closes.
 CHistoryStore::~CHistoryStore() {
@@ -131,6 +139,7 @@ bool CHistoryStore::Store(const FinishedGame& game, std::string_view recordId) {
         return true;
     }
     if (known && Faultless(HistoryWriteStep::Insert) && InsertGame(game, recordId) &&
+        (m_outbox == HistoryOutbox::None || InsertOutboxRow(game, recordId)) &&
         Faultless(HistoryWriteStep::Commit) && Execute("COMMIT")) {
         return true;
     }
@@ -230,4 +239,32 @@ bool CHistoryStore::InsertGame(const FinishedGame& game, std::string_view record
         }
     }
     return true;
+}
+
+bool CHistoryStore::InsertOutboxRow(const FinishedGame& game, std::string_view recordId) {
+    const std::string gameId = ClassGameId(recordId);
+    if (gameId.empty()) {
+        return false;
+    }
+    CSqliteStatement& row = m_pStatements->outbox;
+    row.Reset();
+    row.Bind(1, std::string_view(gameId));
+    row.Bind(2, game.startedAt);
+    row.Bind(3, static_cast<double>(game.seconds));
+    row.Bind(4, std::int64_t{game.questions});
+    row.Bind(5, std::int64_t{game.hits});
+    row.Bind(6, std::int64_t{game.misses});
+    row.Bind(7, static_cast<double>(game.accuracy));
+    row.Bind(8, game.kpm);
+    row.Bind(9, std::int64_t{game.score});
+    row.Bind(10, std::int64_t{game.grade});
+    row.Bind(11, game.mode);
+    row.Bind(12, std::int64_t{game.practice ? 1 : 0});
+    if (game.lesson.empty()) {
+        row.BindNull(13);
+    } else {
+        row.Bind(13, game.lesson);
+    }
+    row.Bind(14, std::int64_t{game.lessonPassed ? 1 : 0});
+    return row.Run();
 }

@@ -20,9 +20,13 @@ enum class HistoryWriteStep { Begin, Insert, Commit };
 // device.
 using HistoryFault = std::function<int(HistoryWriteStep)>;
 
+// Whether each stored game also goes to the outbox for a class server.
+enum class HistoryOutbox { None, Class };
+
 class CHistoryStore : public CHistoryFileReader {
   public:
-    explicit CHistoryStore(std::filesystem::path path, HistoryFault fault = {});
+    explicit CHistoryStore(std::filesystem::path path, HistoryFault fault = {},
+                           HistoryOutbox outbox = HistoryOutbox::None);
     ~CHistoryStore() override;
     // Owns the prepared statements on its connection.
     CHistoryStore(const CHistoryStore&) = delete;
@@ -30,7 +34,8 @@ class CHistoryStore : public CHistoryFileReader {
 
     // The whole game in one transaction; false when nothing of it was stored. A game given a
     // record id is stored once however often it is given: a second time finds the id and adds
-    // nothing, and says true.
+    // nothing, and says true. With the class's outbox, the game's outbox row is part of the same
+    // transaction.
     bool Store(const FinishedGame& game, std::string_view recordId = {});
 
   private:
@@ -45,8 +50,10 @@ class CHistoryStore : public CHistoryFileReader {
     // Whether a game of that record id is stored already; none when the file cannot say.
     std::optional<bool> IsStored(std::string_view recordId);
     bool InsertGame(const FinishedGame& game, std::string_view recordId);
+    bool InsertOutboxRow(const FinishedGame& game, std::string_view recordId);
 
     HistoryFault m_fault;
+    HistoryOutbox m_outbox;
     int m_faultError = 0;
     std::unique_ptr<Statements> m_pStatements;
 };

@@ -26,8 +26,9 @@ bool IsWorthRetrying(HistoryState state) {
 }
 
 CHistoryWriter::CHistoryWriter(std::filesystem::path file, ReportHandler onReport,
-                               std::chrono::milliseconds retryEvery, HistoryFault fault)
-    : m_store(file, std::move(fault)),
+                               std::chrono::milliseconds retryEvery, HistoryFault fault,
+                               HistoryOutbox outbox)
+    : m_store(file, std::move(fault), outbox),
       m_pending(file.parent_path() / kPendingFolderName),
       m_onReport(std::move(onReport)),
       m_retryEvery(retryEvery),

@@ -59,7 +59,7 @@ class CHistoryWriter {
     // reads it; a missing file is not made until there is a game for it.
     CHistoryWriter(std::filesystem::path file, ReportHandler onReport,
                    std::chrono::milliseconds retryEvery = kHistoryRetryInterval,
-                   HistoryFault fault = {});
+                   HistoryFault fault = {}, HistoryOutbox outbox = HistoryOutbox::None);
     // Stops at once: Finish first to give the queue its chance. The pending files stay.
     ~CHistoryWriter();
     // The thread refers to this object.

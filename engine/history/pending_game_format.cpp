@@ -9,11 +9,12 @@ namespace {
 
 constexpr std::string_view kMagic = "WDRKGAME";
 // A file kept by an older build is read too: one of version 1 has no key times, one of
-// version 2 no time limit.
+// version 2 no time limit, one of version 3 no lesson pass.
 constexpr std::uint32_t kFirstFormatVersion = 1;
 constexpr std::uint32_t kKeyTimesFormatVersion = 2;
 constexpr std::uint32_t kTimedFormatVersion = 3;
-constexpr std::uint32_t kFormatVersion = kTimedFormatVersion;
+constexpr std::uint32_t kLessonPassFormatVersion = 4;
+constexpr std::uint32_t kFormatVersion = kLessonPassFormatVersion;
 
 // FNV-1a: a torn or altered file is caught; nobody forges a pending file.
 std::uint64_t Checksum(std::string_view bytes) {
@@ -217,6 +218,7 @@ std::string EncodePendingGame(const PendingGame& pending) {
         out.Int(time.misses);
     }
     WriteTimed(out, game.timed);
+    out.Int(static_cast<std::uint8_t>(game.lessonPassed ? 1 : 0));
     std::string bytes = out.Take();
     CWriter sum;
     sum.Int(Checksum(bytes));
@@ -271,6 +273,9 @@ std::optional<PendingGame> DecodePendingGame(std::string_view bytes) {
     }
     if (version >= kTimedFormatVersion) {
         ReadTimed(in, game.timed);
+    }
+    if (version >= kLessonPassFormatVersion) {
+        game.lessonPassed = in.Int<std::uint8_t>() != 0;
     }
     if (!in.Ok() || !in.AtEnd() || pending.recordId.empty()) {
         return std::nullopt;

@@ -2,7 +2,10 @@
 // notice a run when it cannot be, the statistics window kept current, weak-key practice and the
 // CSV export.
 #include <QFile>
+#include <QLabel>
 #include <QLineSeries>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <chrono>
@@ -13,10 +16,13 @@
 #include <unistd.h>
 #include <QTest>
 
+#include "app/class_state_text.h"
 #include "app/history_commands.h"
 #include "app/history_state_text.h"
 #include "dialogs/statistics/statistics_wnd.h"
 #include "dialogs/statistics/trend_chart.h"
+#include "engine/class/class_roster.h"
+#include "engine/class/class_schema.h"
 #include "engine/history/history_schema.h"
 #include "engine/history/history_store.h"
 #include "engine/history/utc_time.h"
@@ -25,6 +31,8 @@
 #include "tests/app/app_fixture.h"
 #include "tests/support/held_transaction.h"
 #include "tests/support/history_files.h"
+#include "tests/support/postgres_server.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -74,9 +82,36 @@ class HistoryMenu : public AppTest {
         return file;
     }
 
+    // A game of two questions with the class server the connection string names.
+    void LaunchWithClass(const std::string& server) {
+        WriteBytes(m_paths.settings,
+                   "[QUESTION]\r\nMAX_Q=2\r\n[CLASS]\r\nSERVER=" + server + "\r\n");
+        Launch(QuestionFile({{"q", "ab"}}), std::nullopt);
+    }
+
+    QAction* ClassSendItem() {
+        QMenu* history = Frame().menuBar()->actions().at(2)->menu();
+        emit history->aboutToShow();
+        return history->actions().at(3);
+    }
+
+    // What the statistics window says of the class server once it says that.
+    bool WaitForClassState(const QString& text) {
+        Frame().SendCommand(ID_HISTORY_STATISTICS);
+        CStatisticsWnd* window = StatisticsWnd();
+        return window != nullptr &&
+               QTest::qWaitFor([&] { return window->ClassState().text() == text; }, 20000);
+    }
+
     QTemporaryDir m_out;
     QStringList m_messages;
 };
+
+// The client library is mapped only by a class's first connection.
+bool LibpqMapped() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libpq.so");
+}
 
 TEST_F(HistoryMenu, StartUpOpensNothingAndEveryGameIsStored) {
     Launch(QuestionFile({{"q", "ab"}}), 2);
@@ -269,5 +304,123 @@ TEST_F(HeldHistoryMenu, ExitWaitsAtMostThreeSecondsAndNamesTheGamesLeft) {
     EXPECT_EQ(QueryRows(HistoryFile(), "SELECT count(*) FROM games"),
               std::vector<std::string>{"1"});
 }
+
+}  // namespace
+
+namespace {
+
+TEST_F(HistoryMenu, WithoutAClassNothingIsSentAndLibpqStaysUnloaded) {
+    Launch(QuestionFile({{"q", "ab"}}), 2);
+    PlayWholeGame();
+    ASSERT_TRUE(WaitForGames(1));
+    EXPECT_EQ(QueryRows(HistoryFile(), "SELECT count(*) FROM outbox"),
+              std::vector<std::string>{"0"});
+    EXPECT_FALSE(ClassSendItem()->isEnabled());
+    EXPECT_EQ(Frame().History().ClassSync(), nullptr);
+    Frame().SendCommand(ID_HISTORY_STATISTICS);
+    ASSERT_NE(StatisticsWnd(), nullptr);
+    EXPECT_FALSE(StatisticsWnd()->ClassState().isVisibleTo(StatisticsWnd()));
+    EXPECT_FALSE(LibpqMapped());
+}
+
+TEST_F(HistoryMenu, APasswordInTheSettingsIsRefusedWithoutConnecting) {
+    LaunchWithClass("host=school dbname=wendrake user=a3-taro password=secret");
+    PlayWholeGame();
+    ASSERT_TRUE(WaitForGames(1));
+    EXPECT_TRUE(WaitForClassState(
+        QStringLiteral("クラスのサーバー: info.ini の SERVER にパスワードは書けません。"
+                       "パスワードは .pgpass に書いてください")));
+    EXPECT_EQ(QueryRows(HistoryFile(), "SELECT count(*) FROM outbox"),
+              std::vector<std::string>{"1"});
+    EXPECT_FALSE(LibpqMapped());
+}
+
+TEST_F(HistoryMenu, AServerThatCannotBeReachedIsSaidAndTheGamesWait) {
+    LaunchWithClass("host=" + (m_out.filePath("none").toStdString()) +
+                    " dbname=wendrake user=a3-taro");
+    EXPECT_TRUE(ClassSendItem()->isEnabled());
+    PlayWholeGame();
+    PlayWholeGame();
+    ASSERT_TRUE(WaitForGames(2));
+    Frame().SendCommand(ID_HISTORY_CLASS_SEND);
+    EXPECT_TRUE(WaitForClassState(
+        QStringLiteral("クラスのサーバー: サーバーに接続できません（未送信 2 件）")));
+    EXPECT_EQ(QueryRows(HistoryFile(), "SELECT count(*) FROM outbox"),
+              std::vector<std::string>{"2"});
+}
+
+TEST_F(HistoryMenu, APupilsGamesReachTheServerAndTheWindowSaysAllSent) {
+    if (!PostgresServer::Programs()) {
+        GTEST_SKIP() << PostgresServer::kMissing;
+    }
+    PostgresServer server;
+    auto admin = CClassConnection::Open(server.ConnInfo());
+    ASSERT_EQ(InitClassSchema(admin).outcome, SchemaInit::Made);
+    ASSERT_FALSE(AddClass(admin, "3-C"));
+    const NewRole pupil = AddPupil(admin, "3-C", "hanako");
+    ASSERT_FALSE(pupil.error) << pupil.error.message;
+    const std::string passfile = m_out.filePath("pgpass").toStdString();
+    WriteBytes(passfile, pupil.passwordFileLine + "\n");
+    std::filesystem::permissions(
+        passfile, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    LaunchWithClass(server.ConnInfo("hanako") + " passfile=" + passfile);
+    PlayWholeGame();
+    PlayWholeGame();
+    ASSERT_TRUE(WaitForGames(2));
+    EXPECT_TRUE(WaitForClassState(QStringLiteral("クラスのサーバー: すべて送信済み")));
+    const struct QueryRows games = admin.Query("SELECT count(*) FROM games WHERE pupil = 'hanako'");
+    ASSERT_FALSE(games.error) << games.error.message;
+    EXPECT_EQ(games.rows.at(0).at(0), "2");
+}
+
+struct StateTextCase {
+    const char* name;
+    ClassSyncStatus status;
+    ClassErrorKind error;
+    std::int64_t unsent;
+    std::int64_t setAside;
+    const char* text;
+};
+
+void PrintTo(const StateTextCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class ClassStateTexts : public testing::TestWithParam<StateTextCase> {};
+
+TEST_P(ClassStateTexts, SayTheCountOrWhyNot) {
+    const StateTextCase& row = GetParam();
+    ClassSyncState state;
+    state.status = row.status;
+    state.error = {row.error, "the server's own words"};
+    state.unsent = row.unsent;
+    state.setAside = row.setAside;
+    EXPECT_EQ(ClassStateText(state).toStdString(), row.text);
+}
+
+using enum ClassSyncStatus;
+using enum ClassErrorKind;
+
+INSTANTIATE_TEST_SUITE_P(
+    States, ClassStateTexts,
+    testing::Values(
+        StateTextCase{"Starting", Starting, None, 0, 0, "クラスのサーバー: 確認しています"},
+        StateTextCase{"AllSent", Sent, None, 0, 0, "クラスのサーバー: すべて送信済み"},
+        StateTextCase{"Unsent", Sent, None, 3, 0, "クラスのサーバー: 未送信 3 件"},
+        StateTextCase{"CannotConnect", Failed, Connection, 3, 0,
+                      "クラスのサーバー: サーバーに接続できません（未送信 3 件）"},
+        StateTextCase{"RefusedLogin", Failed, Authentication, 1, 0,
+                      "クラスのサーバー: サーバーが拒否しました（未送信 1 件）"},
+        StateTextCase{"RefusedRight", Failed, Rights, 0, 0,
+                      "クラスのサーバー: サーバーが拒否しました（すべて送信済み）"},
+        StateTextCase{"NoLibrary", Failed, NoLibrary, 2, 0,
+                      "クラスのサーバー: libpq がインストールされていません（未送信 2 件）"},
+        StateTextCase{"HistoryUnreadable", HistoryUnreadable, None, 2, 0,
+                      "クラスのサーバー: 記録を読めません（未送信 2 件）"},
+        StateTextCase{"PasswordInSettings", PasswordInSettings, None, 0, 0,
+                      "クラスのサーバー: info.ini の SERVER にパスワードは書けません。"
+                      "パスワードは .pgpass に書いてください"},
+        StateTextCase{"SetAside", Sent, None, 0, 2,
+                      "クラスのサーバー: すべて送信済み　送れない記録 2 件"}));
 
 }  // namespace

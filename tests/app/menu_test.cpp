@@ -31,7 +31,8 @@ TEST_F(AppTest, MenuBarHoldsThePopupsAndNoShortcuts) {
                            "キーボードの配列どおりに入力する(&L)", "かな入力で練習する(&K)",
                            "キーボードを表示する(&B)", "文章から問題を作る(&T)..."}));
     EXPECT_EQ(Texts(popups.at(2)->menu()->actions()),
-              (QStringList{"統計(&S)...", "苦手キーで練習(&W)", "CSV に書き出す(&E)..."}));
+              (QStringList{"統計(&S)...", "苦手キーで練習(&W)", "CSV に書き出す(&E)...",
+                           "クラスのサーバーに送る(&U)"}));
     EXPECT_EQ(Texts(popups.at(3)->menu()->actions()),
               (QStringList{"レッスンを選ぶ(&L)...", "次のレッスン(&N)", "自由練習(&F)",
                            "おまかせドリル(&D)"}));

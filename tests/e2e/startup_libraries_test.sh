@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb and, once its first screen is up, checks that nothing that
 # screen does not draw with is mapped: not the statistics window's Qt Charts, not Qt Svg (which
-# the image format plugins bring), not SQLite, not a second Japanese face. Then opens the statistics window
+# the image format plugins bring), not SQLite, not libpq, not a second Japanese face. Then opens the statistics window
 # from the menu and checks that its module brought Qt Charts.
 # Usage: startup_libraries_test.sh <wendrake binary> <screen_probe binary>
 set -euo pipefail
@@ -15,6 +15,7 @@ not_at_start=(
     '/libQt6Charts\.so'
     '/libQt6Svg\.so'
     '/libsqlite3\.so'
+    '/libpq\.so'
     '/libmecab\.so'
     '/qt6/plugins/imageformats/'
     '/ipag\.ttf$'

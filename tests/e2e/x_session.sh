@@ -9,7 +9,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/../support/x_server.sh"
 start_game_server() { start_x_server 1024x768x24 -ardelay 60000; }
 
 # Starts the game in a new folder holding the given question file (UTF-8, converted to code
-# page 932 unless the third argument is UTF-8, with CR LF line ends) and, when given, MAX_Q.
+# page 932 unless the third argument is UTF-8, with CR LF line ends) and, when given, MAX_Q;
+# game_settings, when set, is added to info.ini as it stands.
 start_game() {
     local questions=$1 max_q=${2:-} encoding=${3:-CP932}
     game_dir="$work/game$RANDOM"
@@ -17,6 +18,9 @@ start_game() {
     sed 's/$/\r/' "$questions" | iconv -f UTF-8 -t "$encoding" >"$game_dir/q.txt"
     if [[ -n $max_q ]]; then
         printf '[QUESTION]\r\nMAX_Q=%s\r\n' "$max_q" >"$game_dir/info.ini"
+    fi
+    if [[ -n ${game_settings:-} ]]; then
+        printf '%s' "$game_settings" >>"$game_dir/info.ini"
     fi
     (cd "$game_dir" && QT_QPA_PLATFORM=xcb exec setsid "$wendrake" >"$work/game.out" \
         2>"$work/game.err") &

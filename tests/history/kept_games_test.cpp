@@ -267,7 +267,7 @@ const Damage kDamages[] = {
      }},
     {"LaterFormat",
      [](std::string bytes) {
-         bytes[8] = 4;
+         bytes[8] = 5;
          return bytes;
      }},
     {"Junk", [](std::string) { return std::string(4096, '\xff'); }},

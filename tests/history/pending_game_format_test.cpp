@@ -66,6 +66,18 @@ TEST(PendingGameFormat, TimedResultGoesThroughThePendingFile) {
     EXPECT_EQ(decoded->game.lesson, "exam/one.txt");
 }
 
+// The class server's row says whether a lesson was passed, which a pending game must keep.
+TEST(PendingGameFormat, LessonPassGoesThroughThePendingFile) {
+    for (const bool passed : {true, false}) {
+        FinishedGame game = MakeGame("2026-12-22T00:01:00Z", 7, 2, 3.5f);
+        game.lesson = "romaji/01.txt";
+        game.lessonPassed = passed;
+        const auto decoded = DecodePendingGame(EncodePendingGame({"0123abcd", game}));
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->game.lessonPassed, passed);
+    }
+}
+
 // Kept by the build before timed games: record id "44556677", lesson "timed/sixty.txt", 60
 // seconds, a and b hit, b timed at 3 ticks, one question "q" / "ab".
 constexpr std::string_view kSecondVersionFile =
@@ -85,6 +97,7 @@ TEST(PendingGameFormat, FileOfTheSecondVersionIsReadAsUntimed) {
     EXPECT_EQ(game.keyTimes.ticks['b'], 3);
     ASSERT_EQ(game.questionTimes.size(), 1u);
     EXPECT_EQ(game.timed, TimedResult{});
+    EXPECT_FALSE(game.lessonPassed);
 }
 
 }  // namespace

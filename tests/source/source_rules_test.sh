@@ -64,7 +64,7 @@ declare -A engine_allowed=(
     [engine/history]="engine/base"
     [engine/timed]="engine/base"
     [engine/drill]="engine/base engine/keyboard engine/judge engine/romaji engine/kana engine/reading"
-    [engine/class]="engine/base engine/lessons"
+    [engine/class]="engine/base engine/history engine/lessons"
     [engine/game]="*"
 )
 
@@ -73,7 +73,7 @@ declare -A engine_allowed=(
 # them. The readings serve the editor, the file check and the text window.
 declare -A included_only_by=(
     [engine/game]="app view dialogs dialogs/*"
-    [engine/history]="app dialogs/statistics"
+    [engine/history]="app dialogs/statistics engine/class"
     [engine/reading]="dialogs engine/drill"
     [engine/class]="app"
 )

@@ -14,6 +14,10 @@
 //                                 (0: forever); waits for its standard input to close first,
 //                                 then prints "stored", "retry" or "failed" after each try of
 //                                 the history's writer
+//   class <folder> <count> <pause-ms> <conninfo>
+//                                 games played right, one each pause, stored with the class's
+//                                 outbox and sent by the class sync; prints "played" after each
+//                                 game end, then waits until the outbox is sent and prints "sent"
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -23,9 +27,11 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "engine/base/key_message.h"
 #include "engine/base/settings.h"
+#include "engine/class/class_sync.h"
 #include "engine/game/ranking.h"
 #include "engine/game/typing_game.h"
 #include "engine/history/history_recorder.h"
@@ -168,6 +174,53 @@ int History(const std::filesystem::path& folder, long count) {
     return writer.Finish(std::chrono::seconds(60)) == 0 ? 0 : 2;
 }
 
+int Class(const std::filesystem::path& folder, long count, long pauseMs,
+          const std::string& conninfo) {
+    const std::filesystem::path file = folder / kHistoryFileName;
+    CClassSync sync(file, conninfo);
+    CHistoryWriter writer(
+        file,
+        [&sync](const HistoryReport& report) {
+            if (report.state == HistoryState::Ready) {
+                sync.SendNow();
+            }
+        },
+        kHistoryRetryInterval, {}, HistoryOutbox::Class);
+    sync.Start();
+    CHistoryRecorder recorder(writer);
+    GamePlayer player(folder, &recorder);
+    for (long played = 0; played < count; ++played) {
+        if (!player.PlayGame()) {
+            return 1;
+        }
+        std::printf("played\n");
+        std::fflush(stdout);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    }
+    if (writer.Finish(std::chrono::seconds(60)) != 0) {
+        return 2;
+    }
+    // The writer is done, so the outbox grows no more: the first round after now that leaves
+    // it empty has sent everything.
+    sync.SendNow();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(4);
+    for (;;) {
+        const ClassSyncState state = sync.State();
+        if (state.status == ClassSyncStatus::Sent && state.unsent == 0 && state.setAside == 0) {
+            break;
+        }
+        if (std::chrono::steady_clock::now() > until) {
+            return 3;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::printf("sent\n");
+    std::fflush(stdout);
+    // Its connection closed on its thread, which an exit during the round would leave open.
+    sync.Stop(std::chrono::seconds(10));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -180,6 +233,9 @@ int main(int argc, char** argv) {
     }
     if (mode == "history" && argc == 4) {
         return History(argv[2], std::atol(argv[3]));
+    }
+    if (mode == "class" && argc == 6) {
+        return Class(argv[2], std::atol(argv[3]), std::atol(argv[4]), argv[5]);
     }
     if (mode == "start" && argc == 3) {
         return Start(argv[2]);
