@@ -51,6 +51,7 @@ std::optional<std::string> CDictionaryDrillCoach::Prepare(DrillMode mode,
 std::vector<DrillQuestion> CDictionaryDrillCoach::Questions() {
     CDrillWordChooser chooser(m_words, *m_pPlan, m_pPlan->Focus(*m_pMastery), m_targets.grade,
                               m_random);
+    chooser.FollowLatest(m_latest);
     const DrillMode mode = m_mode;
     const DrillWordsFit fits = [mode](const std::vector<const DrillWord*>& words) {
         return FitsQuestionLine(words, mode);
@@ -62,6 +63,7 @@ std::vector<DrillQuestion> CDictionaryDrillCoach::Questions() {
             return {};
         }
     }
+    m_latest = chooser.Latest();
     return questions;
 }
 

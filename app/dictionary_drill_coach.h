@@ -3,8 +3,10 @@
 // joined as the settings file keeps them, and the words chosen for them.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/drill_coach.h"
@@ -41,4 +43,7 @@ class CDictionaryDrillCoach : public IDrillCoach {
     std::vector<DrillWord> m_words;
     std::unique_ptr<CKeyMastery> m_pMastery;
     std::unique_ptr<CDrillPlan> m_pPlan;
+    // The latest words of the drills before, by written form, so that the next drill keeps
+    // apart from them although its words are read and drawn anew.
+    std::deque<std::string> m_latest;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/base/text_encoding.h"
@@ -110,4 +111,33 @@ std::vector<const DrillWord*> CDrillWordChooser::NextQuestion(const DrillWordsFi
         m_chosenAt[word] = ++m_chosen;
     }
     return words;
+}
+
+std::deque<std::string> CDrillWordChooser::Latest() const {
+    std::vector<std::size_t> recent;
+    for (std::size_t word = 0; word < m_pool.size(); ++word) {
+        if (Recent(word)) {
+            recent.push_back(word);
+        }
+    }
+    std::sort(recent.begin(), recent.end(),
+              [this](std::size_t a, std::size_t b) { return m_chosenAt[a] < m_chosenAt[b]; });
+    std::deque<std::string> written;
+    for (const std::size_t word : recent) {
+        written.push_back(m_pool[word]->written);
+    }
+    return written;
+}
+
+void CDrillWordChooser::FollowLatest(const std::deque<std::string>& written) {
+    std::unordered_map<std::string_view, std::size_t> places;
+    for (std::size_t word = 0; word < m_pool.size(); ++word) {
+        places.emplace(m_pool[word]->written, word);
+    }
+    for (const std::string& form : written) {
+        ++m_chosen;
+        if (const auto place = places.find(form); place != places.end()) {
+            m_chosenAt[place->second] = m_chosen;
+        }
+    }
 }

@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/drill/drill_plan.h"
@@ -47,6 +49,12 @@ class CDrillWordChooser {
     // The words of one question: as many as fit, kLeastQuestionWords at least; none when no
     // word is typed with the joined keys.
     std::vector<const DrillWord*> NextQuestion(const DrillWordsFit& fits);
+
+    // The written forms of the latest kRecentWords words chosen, oldest first: a drill's words
+    // are kept apart from the drill before it, whose chooser drew from another pool.
+    std::deque<std::string> Latest() const;
+    // Counts the words of an earlier drill as chosen, in that order, before the first question.
+    void FollowLatest(const std::deque<std::string>& written);
 
   private:
     static constexpr std::size_t kNone = static_cast<std::size_t>(-1);

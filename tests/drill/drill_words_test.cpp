@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <random>
 #include <set>
@@ -117,6 +118,23 @@ TEST_F(DrillWords, NoWordAgainWithinTheLatestFifty) {
             EXPECT_GE(i - seen->second, kRecentWords) << drawn[i]->romaji << " at " << i;
         }
         last[drawn[i]] = i;
+    }
+}
+
+// Each drill draws from a chooser of its own, whose focus and pool may differ from the last's.
+TEST_F(DrillWords, NoWordAgainWithinTheLatestFiftyOfTheDrillBefore) {
+    AddWords(words, "aiu", 60);
+    const CDrillPlan plan(words, DrillMode::Romaji, "");
+    CDrillWordChooser first = Chooser(plan, 0);
+    const auto before = Draw(first, 10);
+    const std::deque<std::string> latest = first.Latest();
+    ASSERT_EQ(latest.size(), before.size());
+    EXPECT_EQ(latest.back(), before.back()->written);
+    CDrillWordChooser next = Chooser(plan, 0);
+    next.FollowLatest(latest);
+    const std::set<const DrillWord*> earlier(before.begin(), before.end());
+    for (const DrillWord* word : Draw(next, 6)) {
+        EXPECT_FALSE(earlier.count(word)) << word->romaji << " again in the next drill";
     }
 }
 
