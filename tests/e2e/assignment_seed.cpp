@@ -40,8 +40,8 @@ int main(int argc, char** argv) {
         return Failed("no class server");
     }
     const NewRole pupil = AddPupil(admin, "1-A", "taro");
-    if (pupil.error || AssignLesson(admin, "1-A", lesson.filename().string(),
-                                    ReadBytes(lesson), std::string(argv[3]))) {
+    if (pupil.error || AssignLesson(admin, "1-A", lesson.filename().string(), ReadBytes(lesson),
+                                    std::string(argv[3]))) {
         return Failed("the lesson cannot be assigned");
     }
     CClassConnection connection =
