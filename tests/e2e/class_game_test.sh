@@ -37,4 +37,8 @@ for game in 1 2; do
     wait_until "game $game on the server" on_server "$game"
 done
 stop_game
+# The host stops its server once its input ends.
+host_input=${server[1]}
+exec {host_input}>&-
+wait "$server_PID" || fail "the class server's host did not end cleanly"
 echo "e2e class game: ok"

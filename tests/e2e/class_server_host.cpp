@@ -2,12 +2,17 @@
 // schema, one class with one assigned lesson, and one pupil whose password file it writes into
 // the folder given. Prints
 // the connection string a pupil's info.ini names, then answers each line "games" on its
-// standard input with the number of games the server holds; its end stops the server.
+// standard input with the number of games the server holds; its end stops the server, and so
+// does SIGTERM, which the test's clean-up sends to every program it started.
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include "engine/class/class_connection.h"
 #include "engine/class/class_roster.h"
@@ -23,7 +28,21 @@ int main(int argc, char** argv) {
         std::printf("missing\n");
         return 0;
     }
+    // Blocked before the server starts, so that no thread of its own takes the signal.
+    sigset_t stopping;
+    sigemptyset(&stopping);
+    sigaddset(&stopping, SIGTERM);
+    sigaddset(&stopping, SIGINT);
+    sigaddset(&stopping, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &stopping, nullptr);
     PostgresServer server;
+    // A killed host would leave its server running, which no one else stops.
+    std::thread([&server, stopping] {
+        int signal = 0;
+        sigwait(&stopping, &signal);
+        server.Stop();
+        _exit(1);
+    }).detach();
     CClassConnection admin = CClassConnection::Open(server.ConnInfo());
     if (InitClassSchema(admin).outcome != SchemaInit::Made || AddClass(admin, "1-A")) {
         return 1;
