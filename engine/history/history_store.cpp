@@ -8,6 +8,23 @@
 #include "engine/history/sqlite_library.h"
 #include "engine/history/sqlite_statement.h"
 
+namespace {
+
+// The game's figures from started_at to score, in that order from the parameter first: the
+// games row and the class server's outbox row keep them alike.
+void BindFigures(CSqliteStatement& row, int first, const FinishedGame& game) {
+    row.Bind(first, game.startedAt);
+    row.Bind(first + 1, static_cast<double>(game.seconds));
+    row.Bind(first + 2, std::int64_t{game.questions});
+    row.Bind(first + 3, std::int64_t{game.hits});
+    row.Bind(first + 4, std::int64_t{game.misses});
+    row.Bind(first + 5, static_cast<double>(game.accuracy));
+    row.Bind(first + 6, game.kpm);
+    row.Bind(first + 7, std::int64_t{game.score});
+}
+
+}  // namespace
+
 struct CHistoryStore::Statements {
     explicit Statements(sqlite3* db)
         : game(db,
@@ -167,14 +184,7 @@ std::optional<bool> CHistoryStore::IsStored(std::string_view recordId) {
 bool CHistoryStore::InsertGame(const FinishedGame& game, std::string_view recordId) {
     CSqliteStatement& row = m_pStatements->game;
     row.Reset();
-    row.Bind(1, game.startedAt);
-    row.Bind(2, static_cast<double>(game.seconds));
-    row.Bind(3, std::int64_t{game.questions});
-    row.Bind(4, std::int64_t{game.hits});
-    row.Bind(5, std::int64_t{game.misses});
-    row.Bind(6, static_cast<double>(game.accuracy));
-    row.Bind(7, game.kpm);
-    row.Bind(8, std::int64_t{game.score});
+    BindFigures(row, 1, game);
     if (const char letter = GradeLetter(game.grade); letter != '\0') {
         row.Bind(9, std::string_view(&letter, 1));
     } else {
@@ -249,14 +259,7 @@ bool CHistoryStore::InsertOutboxRow(const FinishedGame& game, std::string_view r
     CSqliteStatement& row = m_pStatements->outbox;
     row.Reset();
     row.Bind(1, std::string_view(gameId));
-    row.Bind(2, game.startedAt);
-    row.Bind(3, static_cast<double>(game.seconds));
-    row.Bind(4, std::int64_t{game.questions});
-    row.Bind(5, std::int64_t{game.hits});
-    row.Bind(6, std::int64_t{game.misses});
-    row.Bind(7, static_cast<double>(game.accuracy));
-    row.Bind(8, game.kpm);
-    row.Bind(9, std::int64_t{game.score});
+    BindFigures(row, 2, game);
     row.Bind(10, std::int64_t{game.grade});
     row.Bind(11, game.mode);
     row.Bind(12, std::int64_t{game.practice ? 1 : 0});
